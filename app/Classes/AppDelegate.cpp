@@ -1,0 +1,47 @@
+#include "AppDelegate.h"
+
+#include "Foundation/NSHTTPCookieStorage.h"
+#include "Foundation/NSURLCache.h"
+#include "MainViewController.h"
+#include "UIKit/UIDevice.h"
+#include "UIKit/UIScreen.h"
+#include "objc/runtime.h"
+
+static const ObjCClassRegistration<AppDelegate> registration("AppDelegate", [] { return alloc<AppDelegate>()->init(); });
+
+std::shared_ptr<AppDelegate> AppDelegate::init() {
+    NSHTTPCookieStorage::sharedHTTPCookieStorage()->setCookieAcceptPolicy(NSHTTPCookieAcceptPolicyAlways);
+    auto cache = alloc<NSURLCache>()->initWithMemoryCapacity_diskCapacity_diskPath(8 * 1024 * 1024, 32 * 1024 * 1024,
+                                                                                   "nsurlcache");
+    NSURLCache::setSharedURLCache(cache);
+    return self<AppDelegate>();
+}
+
+bool AppDelegate::application_didFinishLaunchingWithOptions(const std::shared_ptr<UIApplication>& application,
+                                                            const nlohmann::json&) {
+    const CGRect screenBounds = UIScreen::mainScreen()->bounds();
+    setWindow(alloc<UIWindow>()->initWithFrame(screenBounds));
+    window()->setAutoresizesSubviews(true);
+    setViewController(objc_cast<WebShellViewController>(alloc<MainViewController>()->init()));
+    setNavigationController(alloc<UINavigationController>()->initWithRootViewController(viewController()));
+    window()->setRootViewController(navigationController());
+    window()->makeKeyAndVisible();
+    if (floatValue(UIDevice::currentDevice()->systemVersion()) >= 7.0f)
+        application->setStatusBarStyle_animated(UIStatusBarStyleLightContent, false);
+    return true;
+}
+
+bool AppDelegate::application_openURL_sourceApplication_annotation(const std::shared_ptr<UIApplication>&,
+                                                                   const std::shared_ptr<NSURL>&,
+                                                                   const std::optional<NSString>&, const nlohmann::json&) {
+    return true;
+}
+
+unsigned long AppDelegate::application_supportedInterfaceOrientationsForWindow(const std::shared_ptr<UIApplication>&,
+                                                                               const std::shared_ptr<UIWindow>&) {
+    return UIInterfaceOrientationMaskPortrait;
+}
+
+void AppDelegate::applicationDidReceiveMemoryWarning(const std::shared_ptr<UIApplication>&) {
+    NSURLCache::sharedURLCache()->removeAllCachedResponses();
+}

@@ -1,0 +1,6 @@
+#include "DeviceSettings.h"
+
+DeviceSettings& DeviceSettings::current() {
+    static DeviceSettings settings;
+    return settings;
+}

@@ -1,0 +1,95 @@
+#include "NSDateFormatter.h"
+
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+class NSDateFormatter::Formatter {
+public:
+    explicit Formatter(std::unique_ptr<icu::SimpleDateFormat> format) : format_(std::move(format)) {}
+    const icu::SimpleDateFormat& icu() const { return *format_; }
+
+private:
+    std::unique_ptr<icu::SimpleDateFormat> format_;
+};
+
+namespace {
+// The formatter's calendar overrides any the locale identifier names; digits are forced to ASCII
+// for locales whose own are others (Arabic, Persian, ...).
+icu::Locale formattingLocale(const std::string& identifier, const std::string& calendar) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale(identifier.c_str());
+    locale.setKeywordValue("calendar", calendar.c_str(), status);
+    locale.setKeywordValue("numbers", "latn", status);
+    return locale;
+}
+
+std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, const icu::Locale& locale,
+                                                  const std::string& zoneName) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern), locale, status);
+    if (U_FAILURE(status)) return nullptr;
+    format->setLenient(false);
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneName)));
+    return format;
+}
+}  // namespace
+
+NSDateFormatter::NSDateFormatter() = default;
+NSDateFormatter::~NSDateFormatter() = default;
+
+std::shared_ptr<NSDateFormatter> NSDateFormatter::init() {
+    locale_ = NSLocale::currentLocale();
+    timeZone_ = NSTimeZone::systemTimeZone();
+    calendar_ = NSCalendar::currentCalendar();
+    rebuild();
+    return self<NSDateFormatter>();
+}
+
+void NSDateFormatter::setDateFormat(const std::string& format) {
+    dateFormat_ = format;
+    rebuild();
+}
+
+void NSDateFormatter::setLocale(std::shared_ptr<NSLocale> locale) {
+    locale_ = locale ? std::move(locale) : NSLocale::currentLocale();
+    rebuild();
+}
+
+void NSDateFormatter::setTimeZone(std::shared_ptr<NSTimeZone> zone) {
+    timeZone_ = zone ? std::move(zone) : NSTimeZone::systemTimeZone();
+    rebuild();
+}
+
+void NSDateFormatter::setCalendar(std::shared_ptr<NSCalendar> calendar) {
+    calendar_ = calendar ? std::move(calendar) : NSCalendar::currentCalendar();
+    rebuild();
+}
+
+void NSDateFormatter::rebuild() {
+    formatter_.reset();
+    // A formatter that was only alloc'ed has nothing to build from until init().
+    if (!locale_ || !timeZone_ || !calendar_) return;
+    auto format = makeFormat(dateFormat_, formattingLocale(locale_->localeIdentifier(), calendar_->calendarIdentifier()),
+                             timeZone_->name());
+    if (format) formatter_ = std::make_unique<Formatter>(std::move(format));
+}
+
+std::shared_ptr<NSDate> NSDateFormatter::dateFromString(const std::string& text) const {
+    if (!formatter_) return nullptr;
+    const icu::UnicodeString unicodeText = icu::UnicodeString::fromUTF8(text);
+    icu::ParsePosition position(0);
+    const UDate moment = formatter_->icu().parse(unicodeText, position);
+    const bool wholeText = position.getIndex() == unicodeText.length();
+    if (position.getErrorIndex() >= 0 || position.getIndex() == 0 || !wholeText) return nullptr;
+    return NSDate::dateWithTimeIntervalSince1970(moment / 1000.0);
+}
+
+std::string NSDateFormatter::stringFromDate(const std::shared_ptr<NSDate>& date) const {
+    if (!formatter_ || !date) return {};
+    icu::UnicodeString unicodeText;
+    UErrorCode status = U_ZERO_ERROR;
+    formatter_->icu().format(date->timeIntervalSince1970() * 1000.0, unicodeText, nullptr, status);
+    std::string text;
+    return U_FAILURE(status) ? text : unicodeText.toUTF8String(text);
+}

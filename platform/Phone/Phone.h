@@ -1,0 +1,47 @@
+#pragma once
+// The simulated phone: reads its events, one JSON object per line, runs the app on them and
+// writes what happens, one JSON object per line.
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "objc/NSObject.h"
+
+class Phone {
+public:
+    struct Options {
+        std::optional<std::string> eventsFile;  // standard input when none
+        std::optional<std::string> sandbox;     // a new temporary folder when none
+    };
+
+    // Reads the command line: [EVENTS-FILE] [--sandbox DIR]. Null, after a message on standard
+    // error, when it cannot be read.
+    static std::optional<Options> parseArguments(int argc, char* argv[]);
+
+    Phone(Options options, std::string delegateClassName);
+    ~Phone();
+
+    int run();
+
+private:
+    void handleLine(const std::string& line);
+    void handleEvent(const std::string& name, const nlohmann::json& value);
+    void launch();
+    void applyDevice(const nlohmann::json& settings);
+    void sendPageCommand(const nlohmann::json& command);
+    void tap(const nlohmann::json& target);
+    void turn(const nlohmann::json& target);
+    void openURL(const nlohmann::json& request);
+    void inspect(const nlohmann::json& what);
+
+    Options options_;
+    std::string delegateClassName_;
+    std::string sandbox_;
+    bool temporarySandbox_ = false;
+    bool launched_ = false;
+    id delegate_;
+    unsigned long nextCallbackNumber_ = 1;
+};

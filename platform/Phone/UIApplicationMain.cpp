@@ -1,0 +1,11 @@
+#include "UIKit/UIApplication.h"
+
+#include "Phone.h"
+
+// The principal class is always the system's own application class here.
+int UIApplicationMain(int argc, char* argv[], const char*, const char* delegateClassName) {
+    auto options = Phone::parseArguments(argc, argv);
+    if (!options) return 2;
+    Phone phone(*options, delegateClassName ? delegateClassName : "");
+    return phone.run();
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "CoreGraphics/CGGeometry.h"
+#include "UIApplicationDelegate.h"
+#include "UIResponder.h"
+
+class UIView;
+class UIWindow;
+
+enum UIStatusBarStyle : long {
+    UIStatusBarStyleDefault = 0,
+    UIStatusBarStyleLightContent = 1,
+};
+
+class UIApplication : public UIResponder {
+public:
+    static std::shared_ptr<UIApplication> sharedApplication();
+
+    // Not owned: the application main keeps the delegate alive.
+    std::shared_ptr<UIApplicationDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<UIApplicationDelegate>& delegate) { delegate_ = delegate; }
+    std::shared_ptr<UIWindow> keyWindow() const { return keyWindow_.lock(); }
+
+    UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    // Takes effect only where the information property list leaves the status bar to the app.
+    void setStatusBarStyle(UIStatusBarStyle style);
+    void setStatusBarStyle_animated(UIStatusBarStyle style, bool animated);
+
+    // A one-finger tap at a screen point, delivered as the phone does: to the keyboard area
+    // first, then the key window; a control takes it before the gesture recognizers around it.
+    void sendTapAtPoint(const CGPoint& screenPoint);
+    // The system is short of memory: the delegate hears of it, then every view controller.
+    void sendMemoryWarning();
+
+private:
+    friend class UIWindow;
+    void setKeyWindow(const std::shared_ptr<UIWindow>& window) { keyWindow_ = window; }
+
+    std::weak_ptr<UIApplicationDelegate> delegate_;
+    std::weak_ptr<UIWindow> keyWindow_;
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyleDefault;
+};
+
+// Runs the app: creates the application and its delegate from the class name, launches it
+// and runs the main run loop until the process ends.
+int UIApplicationMain(int argc, char* argv[], const char* principalClassName, const char* delegateClassName);

@@ -1,0 +1,4 @@
+#pragma once
+#include "UIView.h"
+
+class UINavigationBar : public UIView {};

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "UIBarButtonItem.h"
+#include "UIControl.h"
+
+// The button the toolbar shows for one titled item.
+class UIToolbarButton : public UIControl {
+public:
+    std::shared_ptr<UIBarButtonItem> item() const { return item_.lock(); }
+    NSString title() const;
+
+private:
+    friend class UIToolbar;
+    std::weak_ptr<UIBarButtonItem> item_;
+};
+
+class UIToolbar : public UIView {
+public:
+    std::shared_ptr<UIToolbar> init() {
+        UIView::initWithFrame(CGRectZero);
+        return self<UIToolbar>();
+    }
+
+    const std::vector<std::shared_ptr<UIBarButtonItem>>& items() const { return items_; }
+    void setItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& items);
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::vector<std::shared_ptr<UIBarButtonItem>> items_;
+    std::vector<std::shared_ptr<UIToolbarButton>> buttons_;
+};

@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "CoreGraphics/CGGeometry.h"
+#include "QuartzCore/CALayer.h"
+#include "UIColor.h"
+#include "UIResponder.h"
+
+class UIGestureRecognizer;
+class UIWindow;
+
+enum UIViewAutoresizing : std::uint32_t {
+    UIViewAutoresizingNone = 0,
+    UIViewAutoresizingFlexibleLeftMargin = 1 << 0,
+    UIViewAutoresizingFlexibleWidth = 1 << 1,
+    UIViewAutoresizingFlexibleRightMargin = 1 << 2,
+    UIViewAutoresizingFlexibleTopMargin = 1 << 3,
+    UIViewAutoresizingFlexibleHeight = 1 << 4,
+    UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
+};
+
+class UIView : public UIResponder {
+public:
+    std::shared_ptr<UIView> initWithFrame(const CGRect& frame);
+    std::shared_ptr<UIView> init() { return initWithFrame(CGRectZero); }
+
+    CGRect frame() const { return frame_; }
+    void setFrame(const CGRect& frame);
+    CGRect bounds() const { return CGRectMake(0, 0, frame_.size.width, frame_.size.height); }
+
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    // The window the view is in, or null.
+    virtual std::shared_ptr<UIWindow> window() const;
+    // Adds the view in front of the other subviews.
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview_atIndex(const std::shared_ptr<UIView>& view, std::size_t index);
+    void removeFromSuperview();
+
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    CGFloat alpha() const { return alpha_; }
+    void setAlpha(CGFloat alpha) { alpha_ = alpha; }
+    std::shared_ptr<UIColor> backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(const std::shared_ptr<UIColor>& color);
+    std::uint32_t autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(std::uint32_t mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool autoresizes) { autoresizesSubviews_ = autoresizes; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    long tag() const { return tag_; }
+    void setTag(long tag) { tag_ = tag; }
+    std::shared_ptr<CALayer> layer() const { return layer_; }
+
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+
+    // The deepest visible, touchable view at a point in this view's coordinates.
+    virtual std::shared_ptr<UIView> hitTest(const CGPoint& point);
+    virtual bool pointInside(const CGPoint& point) const { return CGRectContainsPoint(bounds(), point); }
+    // Whether touches reach the view at all: shown, not transparent, interaction enabled.
+    bool takesTouches() const;
+
+    // A request made outside a window is kept until the view reaches one.
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+
+protected:
+    // Lays the subviews out after the view's size changed.
+    virtual void layoutSubviews() {}
+    // Called on every view of a subtree whose window changed.
+    virtual void didMoveToWindow();
+
+private:
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void resizeSubviews(const CGSize& oldSize);
+    void notifyWindowChange(const std::shared_ptr<UIWindow>& oldWindow);
+
+    CGRect frame_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::weak_ptr<UIView> superview_;
+    bool hidden_ = false;
+    CGFloat alpha_ = 1;
+    std::shared_ptr<UIColor> backgroundColor_;
+    std::uint32_t autoresizingMask_ = UIViewAutoresizingNone;
+    bool autoresizesSubviews_ = true;
+    bool userInteractionEnabled_ = true;
+    long tag_ = 0;
+    std::shared_ptr<CALayer> layer_ = CALayer::layer();
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
+    bool wantsFirstResponder_ = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "Foundation/NSString.h"
+#include "UIResponder.h"
+#include "UIView.h"
+
+class NSBundle;
+class UINavigationController;
+
+enum UIInterfaceOrientation : long {
+    UIInterfaceOrientationPortrait = 1,
+    UIInterfaceOrientationPortraitUpsideDown = 2,
+    UIInterfaceOrientationLandscapeRight = 3,
+    UIInterfaceOrientationLandscapeLeft = 4,
+};
+
+enum UIInterfaceOrientationMask : unsigned long {
+    UIInterfaceOrientationMaskPortrait = 1 << UIInterfaceOrientationPortrait,
+};
+
+class UIViewController : public UIResponder {
+public:
+    virtual std::shared_ptr<UIViewController> initWithNibName_bundle(const std::optional<NSString>& nibName,
+                                                                     const std::shared_ptr<NSBundle>& bundle);
+    // initWithNibName:nil bundle:nil
+    virtual std::shared_ptr<UIViewController> init();
+
+    // Loads the view on first use: loadView, then viewDidLoad.
+    std::shared_ptr<UIView> view();
+    bool isViewLoaded() const { return view_ != nullptr; }
+    void setView(const std::shared_ptr<UIView>& view) { view_ = view; }
+
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool) {}
+    virtual void viewDidAppear(bool) {}
+    virtual void didReceiveMemoryWarning() {}
+    virtual bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation);
+
+    // The navigation controller this controller is on, or null.
+    std::shared_ptr<UINavigationController> navigationController() const;
+    std::shared_ptr<UIViewController> parentViewController() const { return parent_.lock(); }
+    // The controllers whose views lie inside this one's view.
+    virtual std::vector<std::shared_ptr<UIViewController>> childViewControllers() const { return {}; }
+
+private:
+    friend class UINavigationController;
+    void setParentViewController(const std::shared_ptr<UIViewController>& parent) { parent_ = parent; }
+
+    std::shared_ptr<UIView> view_;
+    std::weak_ptr<UIViewController> parent_;
+};
