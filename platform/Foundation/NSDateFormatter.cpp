@@ -70,8 +70,8 @@ void NSDateFormatter::rebuild() {
     formatter_.reset();
     // A formatter that was only alloc'ed has nothing to build from until init().
     if (!locale_ || !timeZone_ || !calendar_) return;
-    auto format = makeFormat(dateFormat_, formattingLocale(locale_->localeIdentifier(), calendar_->calendarIdentifier()),
-                             timeZone_->name());
+    const icu::Locale locale = formattingLocale(locale_->localeIdentifier(), calendar_->calendarIdentifier());
+    auto format = makeFormat(dateFormat_, locale, timeZone_->name());
     if (format) formatter_ = std::make_unique<Formatter>(std::move(format));
 }
 

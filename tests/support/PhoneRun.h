@@ -1,0 +1,24 @@
+#pragma once
+// Runs the app's executable on the simulated phone with a list of events, as a user would from
+// the console, and keeps what it wrote.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct PhoneRun {
+    std::vector<nlohmann::json> lines;
+
+    // Every value written under the key, in order.
+    std::vector<nlohmann::json> all(const std::string& key) const;
+    // The value of the n-th line with the key; null when there are fewer.
+    nlohmann::json nth(const std::string& key, std::size_t n = 0) const;
+    nlohmann::json last(const std::string& key) const;
+    std::size_t count(const std::string& key) const { return all(key).size(); }
+    // The keys of the lines, in order.
+    std::vector<std::string> keys() const;
+};
+
+PhoneRun runPhone(const std::vector<nlohmann::json>& events);
+// Lines given as they stand, for input that is not JSON.
+PhoneRun runPhoneLines(const std::vector<std::string>& lines);
