@@ -14,11 +14,13 @@ private:
     Client* client_ = nullptr;
 };
 
+std::unique_ptr<WebPageEngine> noPage() { return std::make_unique<NoPageEngine>(); }
+
 WebPageEngine::Factory& factory() {
-    static WebPageEngine::Factory current = [] { return std::make_unique<NoPageEngine>(); };
+    static WebPageEngine::Factory current = noPage;
     return current;
 }
 }  // namespace
 
-void WebPageEngine::setFactory(Factory newFactory) { factory() = std::move(newFactory); }
+void WebPageEngine::setFactory(Factory newFactory) { factory() = newFactory ? std::move(newFactory) : noPage; }
 std::unique_ptr<WebPageEngine> WebPageEngine::make() { return factory()(); }

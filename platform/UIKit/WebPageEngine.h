@@ -28,6 +28,7 @@ public:
     // Runs script in the page at once and answers the script's result as text.
     virtual std::string evaluateScript(const std::string& script) = 0;
 
+    // A null factory puts back the default, which loads nothing.
     static void setFactory(Factory factory);
     static std::unique_ptr<WebPageEngine> make();
 };

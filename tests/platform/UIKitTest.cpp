@@ -1,0 +1,87 @@
+// View-tree behaviour that the dialogs rely on.
+#include <gtest/gtest.h>
+
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIGestureRecognizer.h"
+#include "UIKit/UIKeyboardArea.h"
+#include "UIKit/UITextField.h"
+#include "UIKit/UIWindow.h"
+#include "foundation/DeviceSettingsFixture.h"
+
+namespace {
+class Tapped : public NSObject {
+public:
+    void tapped() { ++taps; }
+    int taps = 0;
+};
+
+class UIKitTest : public DeviceSettingsFixture {
+protected:
+    void SetUp() override {
+        DeviceSettingsFixture::SetUp();
+        UIKeyboardArea::shared().reset();
+        window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        UIKeyboardArea::shared().reset();
+        DeviceSettingsFixture::TearDown();
+    }
+
+    std::shared_ptr<UIWindow> window;
+};
+}  // namespace
+
+TEST_F(UIKitTest, FirstResponderRequestWaitsForAWindow) {
+    auto field = alloc<UITextField>()->initWithFrame(CGRectZero);
+    auto accessory = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 320, 44));
+    auto input = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 320, 216));
+    auto container = alloc<UIView>()->initWithFrame(window->bounds());
+    field->becomeFirstResponder();
+    container->addSubview(field);
+    field->setInputView(input);
+    field->setInputAccessoryView(accessory);
+    EXPECT_FALSE(field->isFirstResponder());
+
+    window->addSubview(container);
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(UIKeyboardArea::shared().inputView(), input);
+    EXPECT_EQ(input->frame(), CGRectMake(0, 352, 320, 216));
+    EXPECT_EQ(accessory->frame(), CGRectMake(0, 308, 320, 44));
+
+    container->removeFromSuperview();
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(UIKeyboardArea::shared().inputView(), nullptr);
+}
+
+TEST_F(UIKitTest, TapsGoToTheFrontMostVisibleViewsRecognizer) {
+    auto backTarget = alloc<Tapped>();
+    auto frontTarget = alloc<Tapped>();
+    auto back = alloc<UIView>()->initWithFrame(window->bounds());
+    auto front = alloc<UIView>()->initWithFrame(window->bounds());
+    back->addGestureRecognizer(alloc<UITapGestureRecognizer>()->initWithTarget_action(backTarget, SELECTOR(Tapped, tapped)));
+    front->addGestureRecognizer(alloc<UITapGestureRecognizer>()->initWithTarget_action(frontTarget, SELECTOR(Tapped, tapped)));
+    window->addSubview(back);
+    window->addSubview(front);
+
+    UIApplication::sharedApplication()->sendTapAtPoint(CGPointMake(10, 10));
+    EXPECT_EQ(frontTarget->taps, 1);
+    EXPECT_EQ(backTarget->taps, 0);
+
+    front->setHidden(true);
+    UIApplication::sharedApplication()->sendTapAtPoint(CGPointMake(10, 10));
+    EXPECT_EQ(frontTarget->taps, 1);
+    EXPECT_EQ(backTarget->taps, 1);
+}
+
+TEST_F(UIKitTest, AutoresizingFollowsTheMask) {
+    auto parent = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 320, 548));
+    auto flexible = alloc<UIView>()->initWithFrame(CGRectMake(0, -20, 320, 568));
+    flexible->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    auto fixed = alloc<UIView>()->initWithFrame(CGRectMake(10, 10, 50, 50));
+    parent->addSubview(flexible);
+    parent->addSubview(fixed);
+    parent->setFrame(CGRectMake(0, 0, 375, 647));
+    EXPECT_EQ(flexible->frame(), CGRectMake(0, -20, 375, 667));
+    EXPECT_EQ(fixed->frame(), CGRectMake(10, 10, 50, 50));
+}

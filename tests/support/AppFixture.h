@@ -1,0 +1,64 @@
+#pragma once
+// For tests that drive the app's classes in this process: the app's own bundle, a fresh home,
+// empty defaults and a quiet run loop; all put back afterwards.
+#include <filesystem>
+#include <memory>
+
+#include "Foundation/NSUserDefaults.h"
+#include "UIKit/UIKeyboardArea.h"
+#include "UIKit/WebPageEngine.h"
+#include "foundation/DeviceSettingsFixture.h"
+
+class AppFixture : public DeviceSettingsFixture {
+protected:
+    void SetUp() override {
+        DeviceSettingsFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        home_ = pattern;
+        DeviceSettings::current().homeDirectory = home_;
+        DeviceSettings::current().bundlePath = TOLVANE_BUNDLE_DIR;
+        NSUserDefaults::resetStandardUserDefaults();
+        UIKeyboardArea::shared().reset();
+    }
+
+    void TearDown() override {
+        UIKeyboardArea::shared().reset();
+        NSUserDefaults::resetStandardUserDefaults();
+        WebPageEngine::setFactory(nullptr);
+        DeviceSettingsFixture::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+private:
+    std::filesystem::path home_;
+};
+
+// A page side that finishes every load at once and keeps the scripts it is given.
+class InstantPage : public WebPageEngine {
+public:
+    void setClient(Client* client) override { client_ = client; }
+    void load(const std::string& url, const std::string& userAgent) override {
+        loads.push_back({url, userAgent});
+        if (client_) fails ? client_->pageDidFailLoad(url, "refused") : client_->pageDidFinishLoad(url);
+    }
+    std::string evaluateScript(const std::string& script) override {
+        scripts.push_back(script);
+        return "";
+    }
+
+    static inline bool fails = false;
+    static inline std::vector<std::pair<std::string, std::string>> loads;
+    static inline std::vector<std::string> scripts;
+
+    static void install(bool failing = false) {
+        fails = failing;
+        loads.clear();
+        scripts.clear();
+        WebPageEngine::setFactory([] { return std::make_unique<InstantPage>(); });
+    }
+
+private:
+    Client* client_ = nullptr;
+};
