@@ -135,10 +135,8 @@ nlohmann::json propertyListAt(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<NSBundle> NSBundle::mainBundle() {
-    static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<NSBundle>> bundles;
     const std::string path = DeviceSettings::current().bundlePath;
-    std::lock_guard lock(mutex);
     auto& bundle = bundles[path];
     if (!bundle) bundle = alloc<NSBundle>()->initWithPath(path);
     return bundle;
@@ -158,10 +156,11 @@ std::optional<std::string> NSBundle::pathForResource_ofType(const std::string& n
 }
 
 const nlohmann::json& NSBundle::infoDictionary() const {
-    std::call_once(infoRead_, [this] {
+    if (!infoRead_) {
+        infoRead_ = true;
         nlohmann::json info = propertyListAt(std::filesystem::path(path_) / "Info.plist");
         if (info.is_object()) info_ = std::move(info);
-    });
+    }
     return info_;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A folder of the app's resources, with the Info.plist that describes the app.
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -30,6 +29,6 @@ public:
 
 private:
     std::string path_;
-    mutable std::once_flag infoRead_;
+    mutable bool infoRead_ = false;
     mutable nlohmann::json info_ = nlohmann::json::object();
 };

@@ -18,11 +18,6 @@ constexpr std::size_t kDefaultDiskCapacity = 10000000;
 constexpr const char* kDefaultDiskPath = "com.tolvane.default-cache";
 constexpr const char* kEntryExtension = ".entry";
 
-std::mutex& sharedCacheMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::shared_ptr<NSURLCache>& sharedCache() {
     static std::shared_ptr<NSURLCache> cache;
     return cache;
@@ -107,7 +102,6 @@ std::shared_ptr<NSCachedURLResponse> readEntryFile(const std::string& file) {
 std::shared_ptr<NSURLCache> NSURLCache::initWithMemoryCapacity_diskCapacity_diskPath(std::size_t memoryCapacity,
                                                                                      std::size_t diskCapacity,
                                                                                      std::optional<std::string> path) {
-    std::lock_guard lock(mutex_);
     memory_.capacity = memoryCapacity;
     disk_.capacity = diskCapacity;
     diskPath_ = std::move(path);
@@ -117,7 +111,6 @@ std::shared_ptr<NSURLCache> NSURLCache::initWithMemoryCapacity_diskCapacity_disk
 }
 
 std::shared_ptr<NSURLCache> NSURLCache::sharedURLCache() {
-    std::lock_guard lock(sharedCacheMutex());
     auto& cache = sharedCache();
     if (!cache)
         cache = alloc<NSURLCache>()->initWithMemoryCapacity_diskCapacity_diskPath(
@@ -126,7 +119,6 @@ std::shared_ptr<NSURLCache> NSURLCache::sharedURLCache() {
 }
 
 void NSURLCache::setSharedURLCache(std::shared_ptr<NSURLCache> cache) {
-    std::lock_guard lock(sharedCacheMutex());
     sharedCache() = std::move(cache);
 }
 
@@ -134,7 +126,6 @@ void NSURLCache::storeCachedResponse_forRequest(const std::shared_ptr<NSCachedUR
                                                 const std::shared_ptr<NSURLRequest>& request) {
     const std::optional<std::string> key = keyOf(request);
     if (!key || !cached) return;
-    std::lock_guard lock(mutex_);
     storeInMemory(*key, cached);
     storeOnDisk(*key, cached);
 }
@@ -143,7 +134,6 @@ std::shared_ptr<NSCachedURLResponse> NSURLCache::cachedResponseForRequest(
     const std::shared_ptr<NSURLRequest>& request) const {
     const std::optional<std::string> key = keyOf(request);
     if (!key) return nullptr;
-    std::lock_guard lock(mutex_);
     if (auto found = memory_.byKey.find(*key); found != memory_.byKey.end())
         return memory_.byAge.at(found->second).response;
     if (auto found = disk_.byKey.find(*key); found != disk_.byKey.end()) return readEntryFile(fileFor(found->second));
@@ -151,29 +141,24 @@ std::shared_ptr<NSCachedURLResponse> NSURLCache::cachedResponseForRequest(
 }
 
 void NSURLCache::removeAllCachedResponses() {
-    std::lock_guard lock(mutex_);
     removeEntryFiles();
     clear(memory_);
     clear(disk_);
 }
 
 std::size_t NSURLCache::currentMemoryUsage() const {
-    std::lock_guard lock(mutex_);
     return memory_.usage;
 }
 
 std::size_t NSURLCache::currentDiskUsage() const {
-    std::lock_guard lock(mutex_);
     return disk_.usage;
 }
 
 std::size_t NSURLCache::memoryEntryCount() const {
-    std::lock_guard lock(mutex_);
     return memory_.byAge.size();
 }
 
 std::size_t NSURLCache::diskEntryCount() const {
-    std::lock_guard lock(mutex_);
     return disk_.byAge.size();
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -71,7 +70,6 @@ private:
     void removeEntryFiles() const;
     void removeFile(std::uint64_t sequence) const;
 
-    mutable std::mutex mutex_;
     std::optional<std::string> diskPath_;
     std::string folder_;
     std::uint64_t nextSequence_ = 0;

@@ -8,30 +8,25 @@ std::shared_ptr<NSUserDefaults> NSUserDefaults::standardUserDefaults() {
 void NSUserDefaults::resetStandardUserDefaults() { standardUserDefaults()->reset(); }
 
 void NSUserDefaults::reset() {
-    std::lock_guard lock(mutex_);
     application_ = nlohmann::json::object();
     registration_ = nlohmann::json::object();
 }
 
 void NSUserDefaults::registerDefaults(const nlohmann::json& dictionary) {
     if (!dictionary.is_object()) return;
-    std::lock_guard lock(mutex_);
     for (const auto& [key, value] : dictionary.items()) registration_[key] = value;
 }
 
 void NSUserDefaults::setObject_forKey(const nlohmann::json& value, const std::string& key) {
     if (value.is_null()) return removeObjectForKey(key);
-    std::lock_guard lock(mutex_);
     application_[key] = value;
 }
 
 void NSUserDefaults::removeObjectForKey(const std::string& key) {
-    std::lock_guard lock(mutex_);
     application_.erase(key);
 }
 
 nlohmann::json NSUserDefaults::objectForKey(const std::string& key) const {
-    std::lock_guard lock(mutex_);
     if (auto found = application_.find(key); found != application_.end()) return *found;
     if (auto found = registration_.find(key); found != registration_.end()) return *found;
     return nullptr;

@@ -2,7 +2,6 @@
 // The app's settings: what the app set (the application domain) over the fallbacks it
 // registered at launch (the registration domain). Both live in memory only.
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,7 +30,6 @@ public:
 private:
     void reset();
 
-    mutable std::mutex mutex_;
     nlohmann::json application_ = nlohmann::json::object();
     nlohmann::json registration_ = nlohmann::json::object();
 };
