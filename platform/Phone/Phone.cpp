@@ -276,15 +276,15 @@ void Phone::turn(const json& target) {
 }
 
 void Phone::openURL(const json& request) {
-    const std::string text_ = text(member(request, "url"), "\"url\"");
-    auto url = NSURL::URLWithString(text_);
-    if (!url) fail("\"" + text_ + "\" is not a URL");
+    const std::string address = text(member(request, "url"), "\"url\"");
+    auto url = NSURL::URLWithString(address);
+    if (!url) fail("\"" + address + "\" is not a URL");
     std::optional<std::string> source;
     if (request.contains("sourceApplication")) source = text(request["sourceApplication"], "\"sourceApplication\"");
     auto application = UIApplication::sharedApplication();
     auto delegate = application->delegate();
     const bool answer = delegate && delegate->application_openURL_sourceApplication_annotation(application, url, source, nullptr);
-    PhoneOutput::emit("openedURL", {{"url", text_}, {"answer", answer}});
+    PhoneOutput::emit("openedURL", {{"url", address}, {"answer", answer}});
 }
 
 void Phone::inspect(const json& what) {
