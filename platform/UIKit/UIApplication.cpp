@@ -42,8 +42,6 @@ void warnControllers(const std::shared_ptr<UIViewController>& controller) {
 }
 }  // namespace
 
-void UIApplication::setStatusBarStyle(UIStatusBarStyle style) { setStatusBarStyle_animated(style, false); }
-
 void UIApplication::setStatusBarStyle_animated(UIStatusBarStyle style, bool) {
     if (applicationControlsStatusBar()) statusBarStyle_ = style;
 }

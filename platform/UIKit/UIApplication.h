@@ -24,7 +24,6 @@ public:
 
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     // Takes effect only where the information property list leaves the status bar to the app.
-    void setStatusBarStyle(UIStatusBarStyle style);
     void setStatusBarStyle_animated(UIStatusBarStyle style, bool animated);
 
     // A one-finger tap at a screen point, delivered as the phone does: to the keyboard area

@@ -24,7 +24,6 @@ enum UIViewAutoresizing : std::uint32_t {
 class UIView : public UIResponder {
 public:
     std::shared_ptr<UIView> initWithFrame(const CGRect& frame);
-    std::shared_ptr<UIView> init() { return initWithFrame(CGRectZero); }
 
     CGRect frame() const { return frame_; }
     void setFrame(const CGRect& frame);

@@ -32,7 +32,6 @@ public:
     void loadRequest(const std::shared_ptr<NSURLRequest>& request);
     void reload();
     std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
-    std::shared_ptr<NSURLRequest> request() const { return request_; }
 
     // Where the page's posted messages go.
     void setScriptMessageHandler(MessageHandler handler) { messageHandler_ = std::move(handler); }

@@ -20,7 +20,6 @@ public:
     void runDue();
     // Moves the clock on, running each task when the clock reaches it.
     void advance(double seconds);
-    bool idle() const { return tasks_.empty(); }
     // Drops every task and sets the clock back to zero.
     void reset();
 
