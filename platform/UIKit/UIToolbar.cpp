@@ -46,7 +46,12 @@ void UIToolbar::setItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& it
 void UIToolbar::layoutSubviews() {
     CGFloat fixed = 2 * kEdgeMargin;
     int flexible = 0;
-    for (const auto& item : items_) isFlexibleSpace(*item) ? void(++flexible) : void(fixed += titledWidth(*item));
+    for (const auto& item : items_) {
+        if (isFlexibleSpace(*item))
+            ++flexible;
+        else
+            fixed += titledWidth(*item);
+    }
     const CGFloat space = flexible ? std::max<CGFloat>(0, frame().size.width - fixed) / flexible : 0;
     CGFloat x = kEdgeMargin;
     auto button = buttons_.begin();

@@ -14,8 +14,6 @@ std::shared_ptr<UIViewController> WebShellViewController::initWithNibName_bundle
     return controller;
 }
 
-std::shared_ptr<UIViewController> WebShellViewController::init() { return UIViewController::init(); }
-
 void WebShellViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     if (!webView_) {
@@ -45,12 +43,6 @@ std::optional<NSString> WebShellViewController::userAgent() {
     static long long nextNumber = 1;
     if (!userAgent_) userAgent_ = UIWebView::systemUserAgent() + " (" + std::to_string(nextNumber++) + ")";
     return userAgent_;
-}
-
-void WebShellViewController::didReceiveMemoryWarning() { UIViewController::didReceiveMemoryWarning(); }
-
-bool WebShellViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) {
-    return UIViewController::shouldAutorotateToInterfaceOrientation(orientation);
 }
 
 void WebShellViewController::webViewDidFinishLoad(const std::shared_ptr<UIWebView>&) {}

@@ -15,15 +15,12 @@
 // commands to plugins, created from the class names of its configuration.
 class WebShellViewController : public UIViewController, public UIWebViewDelegate {
 public:
-    // Both read the configuration resource.
+    // Reads the configuration resource; init comes here too.
     std::shared_ptr<UIViewController> initWithNibName_bundle(const std::optional<NSString>& nibName,
                                                              const std::shared_ptr<NSBundle>& bundle) override;
-    std::shared_ptr<UIViewController> init() override;
 
     // Creates the web view when there is none, registers the shell's user agent and requests the start page.
     void viewDidLoad() override;
-    void didReceiveMemoryWarning() override;
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
 
     // The shell's page-loaded hook and its failed-load hook.
     void webViewDidFinishLoad(const std::shared_ptr<UIWebView>& webView) override;

@@ -8,23 +8,23 @@
 #include <fstream>
 #include <string>
 
-#include "Foundation/DeviceSettings.h"
+#include "DeviceSettingsFixture.h"
 
-class TemporarySandbox : public ::testing::Test {
+class TemporarySandbox : public DeviceSettingsFixture {
 protected:
     void SetUp() override {
+        DeviceSettingsFixture::SetUp();
         std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-sandbox-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         std::filesystem::create_directories(root_ / "home");
         std::filesystem::create_directories(root_ / "Tolvane.app");
-        saved_ = DeviceSettings::current();
         DeviceSettings::current().homeDirectory = home();
         DeviceSettings::current().bundlePath = bundle();
     }
 
     void TearDown() override {
-        DeviceSettings::current() = saved_;
+        DeviceSettingsFixture::TearDown();
         std::error_code error;
         std::filesystem::remove_all(root_, error);
     }
@@ -38,5 +38,4 @@ protected:
 
 private:
     std::filesystem::path root_;
-    DeviceSettings saved_;
 };

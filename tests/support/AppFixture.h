@@ -1,22 +1,17 @@
 #pragma once
 // For tests that drive the app's classes in this process: the app's own bundle, a fresh home,
 // empty defaults and a quiet run loop; all put back afterwards.
-#include <filesystem>
 #include <memory>
 
 #include "Foundation/NSUserDefaults.h"
 #include "UIKit/UIKeyboardArea.h"
 #include "UIKit/WebPageEngine.h"
-#include "foundation/DeviceSettingsFixture.h"
+#include "foundation/TemporarySandbox.h"
 
-class AppFixture : public DeviceSettingsFixture {
+class AppFixture : public TemporarySandbox {
 protected:
     void SetUp() override {
-        DeviceSettingsFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        DeviceSettings::current().homeDirectory = home_;
+        TemporarySandbox::SetUp();
         DeviceSettings::current().bundlePath = TOLVANE_BUNDLE_DIR;
         NSUserDefaults::resetStandardUserDefaults();
         UIKeyboardArea::shared().reset();
@@ -26,13 +21,8 @@ protected:
         UIKeyboardArea::shared().reset();
         NSUserDefaults::resetStandardUserDefaults();
         WebPageEngine::setFactory(nullptr);
-        DeviceSettingsFixture::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
+        TemporarySandbox::TearDown();
     }
-
-private:
-    std::filesystem::path home_;
 };
 
 // A page side that finishes every load at once and keeps the scripts it is given.
