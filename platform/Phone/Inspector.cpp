@@ -2,19 +2,18 @@
 
 #include <functional>
 
-#include "Foundation/NSDateFormatter.h"
+#include "ConsoleEvents.h"
+#include "ConsoleInput.h"
 #include "Foundation/NSHTTPCookieStorage.h"
 #include "Foundation/NSURLCache.h"
 #include "Foundation/NSUserDefaults.h"
 #include "UIKit/UIApplication.h"
-#include "UIKit/UIDatePicker.h"
 #include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIKeyboardArea.h"
 #include "UIKit/UINavigationController.h"
-#include "UIKit/UITextField.h"
-#include "UIKit/UIToolbar.h"
 #include "UIKit/UIWebView.h"
 #include "UIKit/UIWindow.h"
+#include "PhoneOutput.h"
 
 namespace Inspector {
 
@@ -28,14 +27,6 @@ json color(const CGColorRef& c) { return c ? json{c->red, c->green, c->blue, c->
 json color(const std::shared_ptr<UIColor>& c) { return c ? color(c->CGColor()) : json(); }
 
 json className(const std::shared_ptr<NSObject>& object) { return object ? json(object->className()) : json(); }
-
-std::string dayText(const std::shared_ptr<NSDate>& date) {
-    auto formatter = alloc<NSDateFormatter>()->init();
-    formatter->setDateFormat("yyyy-MM-dd");
-    return formatter->stringFromDate(date);
-}
-
-json date(const std::shared_ptr<NSDate>& d) { return d ? json{{"day", dayText(d)}, {"moment", d->description()}} : json(); }
 
 json ownSublayers(const UIView& v) {
     json layers = json::array();
@@ -58,35 +49,6 @@ json recognizers(const UIView& v) {
     return list;
 }
 
-json barItems(const UIToolbar& toolbar) {
-    json items = json::array();
-    for (const auto& item : toolbar.items()) {
-        json entry = {{"style", item->style()}};
-        if (item->title()) entry["title"] = *item->title();
-        if (item->systemItem()) entry["systemItem"] = *item->systemItem();
-        entry["action"] = item->action().name.empty() ? json() : json(item->action().name);
-        items.push_back(entry);
-    }
-    return items;
-}
-
-// What only some kinds of view have.
-void addDetails(const std::shared_ptr<UIView>& v, json& node) {
-    if (auto button = objc_cast<UIToolbarButton>(v)) node["title"] = button->title();
-    if (auto field = objc_cast<UITextField>(v)) {
-        node["text"] = field->text();
-        node["firstResponder"] = field->isFirstResponder();
-        node["inputView"] = className(field->inputView());
-        node["inputAccessoryView"] = className(field->inputAccessoryView());
-    }
-    if (auto toolbar = objc_cast<UIToolbar>(v)) node["items"] = barItems(*toolbar);
-    if (auto picker = objc_cast<UIDatePicker>(v)) {
-        node["mode"] = picker->datePickerMode();
-        node["date"] = date(picker->date());
-        node["maximumDate"] = date(picker->maximumDate());
-        node["locale"] = picker->locale() ? json(picker->locale()->localeIdentifier()) : json();
-    }
-}
 }  // namespace
 
 json view(const std::shared_ptr<UIView>& v) {
@@ -96,7 +58,7 @@ json view(const std::shared_ptr<UIView>& v) {
                  {"hidden", v->isHidden()},
                  {"alpha", v->alpha()},
                  {"backgroundColor", color(v->backgroundColor())}};
-    addDetails(v, node);
+    v->inspectDetails(node);
     if (auto layers = ownSublayers(*v); !layers.empty()) node["sublayers"] = layers;
     if (auto list = recognizers(*v); !list.empty()) node["gestureRecognizers"] = list;
     json subviews = json::array();
@@ -142,6 +104,14 @@ json navigation(const std::shared_ptr<UIViewController>& root) {
     for (const auto& controller : nav->viewControllers()) stack.push_back(controller->className());
     return {{"navigationStack", stack}, {"navigationBarHidden", nav->navigationBar()->isHidden()}};
 }
+
+// The controllers presented modally over the root, bottom first; null when none is.
+json presented(const std::shared_ptr<UIViewController>& root) {
+    json chain = json::array();
+    for (auto c = root ? root->presentedViewController() : nullptr; c; c = c->presentedViewController())
+        chain.push_back(c->className());
+    return chain.empty() ? json() : chain;
+}
 }  // namespace
 
 json app() {
@@ -164,7 +134,21 @@ json app() {
          delegate ? json(delegate->application_supportedInterfaceOrientationsForWindow(application, window)) : json()},
     };
     state.update(navigation(root));
+    state["presentedViewController"] = presented(root);
     return state;
 }
+
+namespace {
+const ConsoleEvents::Subject appSubject("app", app);
+const ConsoleEvents::Subject viewsSubject("views", views);
+const ConsoleEvents::Subject keyboardSubject("keyboard", keyboard);
+
+const ConsoleEvents::Event inspect("inspect", [](const json& what) {
+    const std::string name = text(what, "\"inspect\"");
+    const auto* subject = ConsoleEvents::subject(name);
+    if (!subject) fail("one inspects " + ConsoleEvents::subjectNames());
+    PhoneOutput::emit(name, (*subject)());
+});
+}  // namespace
 
 }  // namespace Inspector

@@ -31,11 +31,6 @@ private:
     void handleEvent(const std::string& name, const nlohmann::json& value);
     void launch();
     void applyDevice(const nlohmann::json& settings);
-    void sendPageCommand(const nlohmann::json& command);
-    void tap(const nlohmann::json& target);
-    void turn(const nlohmann::json& target);
-    void openURL(const nlohmann::json& request);
-    void inspect(const nlohmann::json& what);
 
     Options options_;
     std::string delegateClassName_;
@@ -43,5 +38,4 @@ private:
     bool temporarySandbox_ = false;
     bool launched_ = false;
     id delegate_;
-    unsigned long nextCallbackNumber_ = 1;
 };

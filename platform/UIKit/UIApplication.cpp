@@ -47,6 +47,7 @@ void UIApplication::setStatusBarStyle_animated(UIStatusBarStyle style, bool) {
 }
 
 void UIApplication::sendTapAtPoint(const CGPoint& point) {
+    if (isIgnoringInteractionEvents()) return;
     auto hit = UIKeyboardArea::shared().hitTest(point);
     if (!hit) {
         auto window = keyWindow();

@@ -29,6 +29,12 @@ public:
     // A one-finger tap at a screen point, delivered as the phone does: to the keyboard area
     // first, then the key window; a control takes it before the gesture recognizers around it.
     void sendTapAtPoint(const CGPoint& screenPoint);
+    // Taps are dropped while any caller ignores them (during a transition, say).
+    void beginIgnoringInteractionEvents() { ++ignoringInteraction_; }
+    void endIgnoringInteractionEvents() {
+        if (ignoringInteraction_ > 0) --ignoringInteraction_;
+    }
+    bool isIgnoringInteractionEvents() const { return ignoringInteraction_ > 0; }
     // The system is short of memory: the delegate hears of it, then every view controller.
     void sendMemoryWarning();
 
@@ -39,6 +45,7 @@ private:
     std::weak_ptr<UIApplicationDelegate> delegate_;
     std::weak_ptr<UIWindow> keyWindow_;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyleDefault;
+    int ignoringInteraction_ = 0;
 };
 
 // Runs the app: creates the application and its delegate from the class name, launches it

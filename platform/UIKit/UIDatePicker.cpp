@@ -3,6 +3,8 @@
 #include "Foundation/NSCalendar.h"
 #include "Foundation/NSDateFormatter.h"
 
+#include <nlohmann/json.hpp>
+
 std::shared_ptr<UIDatePicker> UIDatePicker::initWithFrame(const CGRect& frame) {
     UIControl::initWithFrame(frame);
     date_ = NSDate::date();
@@ -42,4 +44,20 @@ bool UIDatePicker::turnToDay(const std::string& day) {
     date_ = clamped(calendar->dateFromComponents(turned));
     sendActionsForControlEvents(UIControlEventValueChanged);
     return true;
+}
+
+namespace {
+nlohmann::json dayAndMoment(const std::shared_ptr<NSDate>& date) {
+    if (!date) return nullptr;
+    auto formatter = alloc<NSDateFormatter>()->init();
+    formatter->setDateFormat("yyyy-MM-dd");
+    return {{"day", formatter->stringFromDate(date)}, {"moment", date->description()}};
+}
+}  // namespace
+
+void UIDatePicker::inspectDetails(nlohmann::json& node) const {
+    node["mode"] = mode_;
+    node["date"] = dayAndMoment(date_);
+    node["maximumDate"] = dayAndMoment(maximumDate_);
+    node["locale"] = locale_ ? nlohmann::json(locale_->localeIdentifier()) : nlohmann::json();
 }

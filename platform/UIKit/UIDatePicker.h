@@ -29,6 +29,8 @@ public:
     // calendar; the time of day stays. False when the text is not such a day.
     bool turnToDay(const std::string& day);
 
+    void inspectDetails(nlohmann::json& node) const override;
+
 private:
     std::shared_ptr<NSDate> clamped(std::shared_ptr<NSDate> date) const;
 

@@ -18,6 +18,8 @@ public:
     std::shared_ptr<UIView> inputAccessoryView() const override { return inputAccessoryView_; }
     void setInputAccessoryView(const std::shared_ptr<UIView>& view) { inputAccessoryView_ = view; }
 
+    void inspectDetails(nlohmann::json& node) const override;
+
 private:
     NSString text_;
     std::shared_ptr<UIView> inputView_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 constexpr CGFloat kEdgeMargin = 8;
 constexpr CGFloat kTitlePadding = 16;
@@ -64,4 +66,18 @@ void UIToolbar::layoutSubviews() {
         (*button++)->setFrame(CGRectMake(x, 0, width, frame().size.height));
         x += width;
     }
+}
+
+void UIToolbarButton::inspectDetails(nlohmann::json& node) const { node["title"] = title(); }
+
+void UIToolbar::inspectDetails(nlohmann::json& node) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& item : items_) {
+        nlohmann::json entry = {{"style", item->style()}};
+        if (item->title()) entry["title"] = *item->title();
+        if (item->systemItem()) entry["systemItem"] = *item->systemItem();
+        entry["action"] = item->action().name.empty() ? nlohmann::json() : nlohmann::json(item->action().name);
+        list.push_back(entry);
+    }
+    node["items"] = list;
 }

@@ -9,6 +9,8 @@ class UIToolbarButton : public UIControl {
 public:
     std::shared_ptr<UIBarButtonItem> item() const { return item_.lock(); }
     NSString title() const;
+    std::optional<std::string> inspectTitle() const override { return title(); }
+    void inspectDetails(nlohmann::json& node) const override;
 
 private:
     friend class UIToolbar;
@@ -24,6 +26,8 @@ public:
 
     const std::vector<std::shared_ptr<UIBarButtonItem>>& items() const { return items_; }
     void setItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& items);
+
+    void inspectDetails(nlohmann::json& node) const override;
 
 protected:
     void layoutSubviews() override;

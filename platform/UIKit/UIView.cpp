@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "UIGestureRecognizer.h"
 #include "UIWindow.h"
 
@@ -144,3 +146,5 @@ std::shared_ptr<UIView> UIView::hitTest(const CGPoint& point) {
     }
     return self<UIView>();
 }
+
+void UIView::inspectDetails(nlohmann::json&) const {}

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "CoreGraphics/CGGeometry.h"
 #include "QuartzCore/CALayer.h"
@@ -66,6 +70,11 @@ public:
     // A request made outside a window is kept until the view reaches one.
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+
+    // What an inspector shows of the view beyond what every view has; each class adds its own.
+    virtual void inspectDetails(nlohmann::json& node) const;
+    // The title a user reads on the view, when it has one.
+    virtual std::optional<std::string> inspectTitle() const { return std::nullopt; }
 
 protected:
     // Lays the subviews out after the view's size changed.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,7 @@ public:
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool) {}
     virtual void viewDidAppear(bool) {}
+    virtual void viewDidDisappear(bool) {}
     virtual void didReceiveMemoryWarning() {}
     virtual bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation);
 
@@ -45,10 +47,28 @@ public:
     // The controllers whose views lie inside this one's view.
     virtual std::vector<std::shared_ptr<UIViewController>> childViewControllers() const { return {}; }
 
+    // Shows the controller's view over the whole screen, in the window of this one's view, with a
+    // cross-dissolve of kTransitionDuration on the main loop's clock (none when not animated; the
+    // completion still comes on a later turn). Touches are ignored meanwhile. Refused, with a log
+    // line, when this controller already presents one or its view is in no window.
+    void presentViewController_animated_completion(const std::shared_ptr<UIViewController>& controller, bool animated,
+                                                   std::function<void()> completion);
+    // Takes away what this controller presents (with everything presented above it), or, when it
+    // presents nothing, this controller from its presenter.
+    void dismissViewControllerAnimated_completion(bool animated, std::function<void()> completion);
+    // Owned by the presenter; the presented controller refers back without owning it.
+    std::shared_ptr<UIViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<UIViewController> presentingViewController() const { return presenting_.lock(); }
+
+    static constexpr double kTransitionDuration = 0.3;
+
 private:
     friend class UINavigationController;
     void setParentViewController(const std::shared_ptr<UIViewController>& parent) { parent_ = parent; }
 
     std::shared_ptr<UIView> view_;
     std::weak_ptr<UIViewController> parent_;
+    std::shared_ptr<UIViewController> presented_;
+    std::weak_ptr<UIViewController> presenting_;
+    bool transitioning_ = false;
 };

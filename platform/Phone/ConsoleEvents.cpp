@@ -1,0 +1,50 @@
+#include "ConsoleEvents.h"
+
+namespace ConsoleEvents {
+
+namespace {
+template <class T> std::map<std::string, T>& table() {
+    static std::map<std::string, T> entries;
+    return entries;
+}
+
+template <class T> const T* find(const std::map<std::string, T>& entries, const std::string& name) {
+    auto found = entries.find(name);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+struct EventTag {
+    Handler handler;
+};
+struct SettingTag {
+    Handler handler;
+};
+}  // namespace
+
+Event::Event(const std::string& name, Handler handler) { table<EventTag>()[name] = {std::move(handler)}; }
+
+DeviceSetting::DeviceSetting(const std::string& key, Handler handler) {
+    table<SettingTag>()[key] = {std::move(handler)};
+}
+
+Subject::Subject(const std::string& name, Inspection inspection) { table<Inspection>()[name] = std::move(inspection); }
+
+const Handler* event(const std::string& name) {
+    auto entry = find(table<EventTag>(), name);
+    return entry ? &entry->handler : nullptr;
+}
+
+const Handler* deviceSetting(const std::string& key) {
+    auto entry = find(table<SettingTag>(), key);
+    return entry ? &entry->handler : nullptr;
+}
+
+const Inspection* subject(const std::string& name) { return find(table<Inspection>(), name); }
+
+std::string subjectNames() {
+    std::string names;
+    for (const auto& [name, inspection] : table<Inspection>()) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return names;
+}
+
+}  // namespace ConsoleEvents
