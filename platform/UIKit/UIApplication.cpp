@@ -50,21 +50,18 @@ bool sameScheme(const std::string& a, const std::string& b) {
     return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-bool listHolds(const nlohmann::json& schemes, const std::string& scheme) {
-    if (!schemes.is_array()) return false;
-    return std::ranges::any_of(schemes, [&](const nlohmann::json& item) {
-        return item.is_string() && sameScheme(item.get<std::string>(), scheme);
-    });
-}
-
 bool isInstalled(const std::shared_ptr<NSURL>& url) {
     if (!url || url->scheme().empty()) return false;
-    return listHolds(DeviceSettings::current().installedAppSchemes, url->scheme());
+    return std::ranges::any_of(DeviceSettings::current().installedAppSchemes,
+                               [&](const std::string& scheme) { return sameScheme(scheme, url->scheme()); });
 }
 
 bool isQueryable(const std::string& scheme) {
     if (floatValue(UIDevice::currentDevice()->systemVersion()) < 9.0f) return true;
-    return listHolds(NSBundle::mainBundle()->objectForInfoDictionaryKey("LSApplicationQueriesSchemes"), scheme);
+    const auto declared = NSBundle::mainBundle()->objectForInfoDictionaryKey("LSApplicationQueriesSchemes");
+    return declared.is_array() && std::ranges::any_of(declared, [&](const nlohmann::json& item) {
+               return item.is_string() && sameScheme(item.get<std::string>(), scheme);
+           });
 }
 
 void warnControllers(const std::shared_ptr<UIViewController>& controller) {
