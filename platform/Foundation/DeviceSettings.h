@@ -1,7 +1,9 @@
 #pragma once
 // What the simulated phone is: its screen, system version, regional settings, clock and the
-// folders of the app's home and bundle. The frameworks read these; the phone sets them.
+// folders of the app's home and bundle, the other apps installed. The frameworks read these; the
+// phone sets them. Assigning DeviceSettings{} to current() puts back a fresh device.
 #include <string>
+#include <vector>
 
 struct DeviceSettings {
     double screenWidth = 320;
@@ -13,6 +15,7 @@ struct DeviceSettings {
     double clockOrigin = 0;     // seconds since 1970 at the virtual clock's zero
     std::string homeDirectory;  // the app's sandbox: Documents, Library/Caches
     std::string bundlePath;     // the app's bundle: executable and resources
+    std::vector<std::string> installedAppSchemes;  // the URL schemes of the other apps installed
 
     static DeviceSettings& current();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 std::string NSDescription(const std::string& text) { return text; }
@@ -26,6 +27,13 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// NSNumber's text for a double: sixteen significant digits, no trailing zeros, so 100.0 reads "100".
+std::string describeReal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.16g", value);
+    return text;
+}
+
 std::string describe(const nlohmann::json& value, int depth, bool nested) {
     switch (value.type()) {
         case nlohmann::json::value_t::null:
@@ -34,6 +42,8 @@ std::string describe(const nlohmann::json& value, int depth, bool nested) {
             return nested ? quoted(value.get<std::string>()) : value.get<std::string>();
         case nlohmann::json::value_t::boolean:
             return value.get<bool>() ? "1" : "0";
+        case nlohmann::json::value_t::number_float:
+            return describeReal(value.get<double>());
         case nlohmann::json::value_t::object: {
             std::string out = "{\n";
             for (const auto& [key, item] : value.items())

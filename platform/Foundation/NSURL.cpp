@@ -26,8 +26,8 @@ bool isEscapeAt(std::string_view text, std::size_t i) {
     return i + 2 < text.size() && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2]);
 }
 
-// uriparser lets through what the phone refused: stray "%" signs, a second "#", and it never
-// sees the bytes after an embedded NUL.
+// The phone's older systems took any text made of URL characters with well-formed escapes and
+// at most one "#"; "[" and "]" could stand anywhere, not only around an IPv6 host.
 bool hasURLCharactersOnly(std::string_view text) {
     int fragmentMarks = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -39,16 +39,26 @@ bool hasURLCharactersOnly(std::string_view text) {
     return true;
 }
 
-std::string textOf(const UriTextRangeA& range) {
-    return range.first ? std::string(range.first, range.afterLast) : std::string();
+// A scheme is a letter followed by letters, digits, "+", "-" and "."; a text whose first ":"
+// follows anything else, or comes after a "/", "?" or "#", has no scheme.
+std::size_t schemeLength(std::string_view text) {
+    const std::size_t colon = text.find_first_of(":/?#");
+    if (colon == std::string_view::npos || colon == 0 || text[colon] != ':') return 0;
+    if (!std::isalpha(static_cast<unsigned char>(text[0]))) return 0;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!isASCIIAlphanumeric(c) && c != '+' && c != '-' && c != '.') return 0;
+    }
+    return colon;
 }
 
-// The path runs from the end of the scheme and authority to the query or fragment.
-std::string encodedPathOf(const std::string& text, const UriUriA& uri) {
-    std::size_t start = uri.scheme.first ? static_cast<std::size_t>(uri.scheme.afterLast - text.data()) + 1 : 0;
-    if (uri.hostText.first) start = std::min(text.find_first_of("/?#", start + 2), text.size());
-    const std::size_t end = std::min(text.find_first_of("?#", start), text.size());
-    return text.substr(start, end - start);
+// The host of an authority: without user information and port; an IPv6 literal without its
+// brackets.
+std::string hostOf(std::string_view authority) {
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) return std::string(authority.substr(1, authority.find(']') - 1));
+    return std::string(authority.substr(0, authority.find(':')));
 }
 
 std::string percentDecoded(std::string text) {
@@ -84,7 +94,8 @@ std::string absoluteFilePath(const std::string& path) {
 std::shared_ptr<NSURL> NSURL::URLWithString(const std::string& text) {
     if (!hasURLCharactersOnly(text)) return nullptr;
     auto url = alloc<NSURL>();
-    return url->parse(text) ? url : nullptr;
+    url->parse(text);
+    return url;
 }
 
 std::shared_ptr<NSURL> NSURL::fileURLWithPath(const std::string& path) {
@@ -92,19 +103,28 @@ std::shared_ptr<NSURL> NSURL::fileURLWithPath(const std::string& path) {
     return URLWithString("file://" + percentEscapedPath(absoluteFilePath(path)));
 }
 
-bool NSURL::parse(const std::string& text) {
-    // The parser's ranges point into the text it read, so it reads the copy this URL keeps.
+// Splits as RFC 3986 reads any reference: scheme ":", "//" authority, path, "?" query, "#" fragment.
+void NSURL::parse(const std::string& text) {
     text_ = text;
-    UriUriA uri;
-    const char* errorPosition = nullptr;
-    if (uriParseSingleUriA(&uri, text_.c_str(), &errorPosition) != URI_SUCCESS) return false;
-    scheme_ = textOf(uri.scheme);
-    if (uri.hostText.first && uri.hostText.first != uri.hostText.afterLast) host_ = textOf(uri.hostText);
-    encodedPath_ = encodedPathOf(text_, uri);
-    query_ = textOf(uri.query);
-    fragment_ = textOf(uri.fragment);
-    uriFreeUriMembersA(&uri);
-    return true;
+    std::string_view rest = text_;
+    if (const std::size_t length = schemeLength(rest); length > 0) {
+        scheme_ = std::string(rest.substr(0, length));
+        rest.remove_prefix(length + 1);
+    }
+    if (const std::size_t mark = rest.find('#'); mark != std::string_view::npos) {
+        fragment_ = std::string(rest.substr(mark + 1));
+        rest = rest.substr(0, mark);
+    }
+    if (const std::size_t mark = rest.find('?'); mark != std::string_view::npos) {
+        query_ = std::string(rest.substr(mark + 1));
+        rest = rest.substr(0, mark);
+    }
+    if (rest.starts_with("//")) {
+        const std::size_t end = std::min(rest.find('/', 2), rest.size());
+        if (std::string host = hostOf(rest.substr(2, end - 2)); !host.empty()) host_ = std::move(host);
+        rest.remove_prefix(end);
+    }
+    encodedPath_ = std::string(rest);
 }
 
 std::string NSURL::path() const {

@@ -10,7 +10,7 @@
 class NSURL : public NSObject {
 public:
     // Null for a text that is not a URL: a character outside the URL character set, a "%"
-    // without two hex digits after it, a second "#", or anything else RFC 3986 refuses.
+    // without two hex digits after it, or a second "#". "[" and "]" may stand anywhere.
     static std::shared_ptr<NSURL> URLWithString(const std::string& text);
     // A "file://" URL for a path; a relative path is taken from the working folder, and an
     // existing folder gets a trailing slash.
@@ -31,7 +31,7 @@ public:
     std::string description() const override { return text_; }
 
 private:
-    bool parse(const std::string& text);
+    void parse(const std::string& text);
 
     std::string text_;
     std::string scheme_;

@@ -1,6 +1,11 @@
 #include "UIApplication.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "Foundation/DeviceSettings.h"
 #include "Foundation/NSBundle.h"
+#include "Foundation/NSURL.h"
 #include "UIControl.h"
 #include "UIDevice.h"
 #include "UIGestureRecognizer.h"
@@ -35,6 +40,30 @@ bool sendToTapRecognizer(const std::shared_ptr<UIView>& hit) {
     return false;
 }
 
+UIApplication::HandOffObserver& handOffObserver() {
+    static UIApplication::HandOffObserver observer;
+    return observer;
+}
+
+// Schemes are compared without regard to case.
+bool sameScheme(const std::string& a, const std::string& b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool isInstalled(const std::shared_ptr<NSURL>& url) {
+    if (!url || url->scheme().empty()) return false;
+    return std::ranges::any_of(DeviceSettings::current().installedAppSchemes,
+                               [&](const std::string& scheme) { return sameScheme(scheme, url->scheme()); });
+}
+
+bool isQueryable(const std::string& scheme) {
+    if (floatValue(UIDevice::currentDevice()->systemVersion()) < 9.0f) return true;
+    const auto declared = NSBundle::mainBundle()->objectForInfoDictionaryKey("LSApplicationQueriesSchemes");
+    return declared.is_array() && std::ranges::any_of(declared, [&](const nlohmann::json& item) {
+               return item.is_string() && sameScheme(item.get<std::string>(), scheme);
+           });
+}
+
 void warnControllers(const std::shared_ptr<UIViewController>& controller) {
     if (!controller) return;
     controller->didReceiveMemoryWarning();
@@ -67,3 +96,15 @@ void UIApplication::sendMemoryWarning() {
     if (auto listener = delegate()) listener->applicationDidReceiveMemoryWarning(self);
     if (auto window = keyWindow()) warnControllers(window->rootViewController());
 }
+
+bool UIApplication::canOpenURL(const std::shared_ptr<NSURL>& url) const {
+    return isInstalled(url) && isQueryable(url->scheme());
+}
+
+bool UIApplication::openURL(const std::shared_ptr<NSURL>& url) {
+    if (!isInstalled(url)) return false;
+    if (const auto& observer = handOffObserver()) observer(url->absoluteString());
+    return true;
+}
+
+void UIApplication::setHandOffObserver(HandOffObserver observer) { handOffObserver() = std::move(observer); }

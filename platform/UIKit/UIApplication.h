@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "CoreGraphics/CGGeometry.h"
 #include "UIApplicationDelegate.h"
 #include "UIResponder.h"
 
+class NSURL;
 class UIView;
 class UIWindow;
 
@@ -37,6 +40,18 @@ public:
     bool isIgnoringInteractionEvents() const { return ignoringInteraction_ > 0; }
     // The system is short of memory: the delegate hears of it, then every view controller.
     void sendMemoryWarning();
+
+    // Yes when an installed app takes the URL's scheme; from system version 9.0 on, only for the
+    // schemes that the information property list declares under LSApplicationQueriesSchemes.
+    bool canOpenURL(const std::shared_ptr<NSURL>& url) const;
+    // Hands the URL to the installed app that takes its scheme; no when none does. Asking is
+    // limited on 9.0, opening is not.
+    bool openURL(const std::shared_ptr<NSURL>& url);
+
+    // Hears of every URL handed to another app. Global: a null observer, the fresh state, is the
+    // reset.
+    using HandOffObserver = std::function<void(const std::string& url)>;
+    static void setHandOffObserver(HandOffObserver observer);
 
 private:
     friend class UIWindow;

@@ -50,9 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptanceCase{"http://a.com/%2", false},
         AcceptanceCase{"http://a.com/%zz", false},
         AcceptanceCase{"http://a.com/#a#b", false},
-        AcceptanceCase{"http://a.com:port/", false},
-        AcceptanceCase{"http://a.com/[x]", false},
-        AcceptanceCase{"1http://a.com/", false}));
+        // Older systems did not check the parts of a URL, and took brackets anywhere.
+        AcceptanceCase{"http://a.com:port/", true},
+        AcceptanceCase{"http://a.com/[x]", true},
+        AcceptanceCase{"http://a.com/?q=[1]&r=]#[", true},
+        AcceptanceCase{"1http://a.com/", true}));
 
 struct ComponentCase {
     std::string text;
@@ -89,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         ComponentCase{"tolvanealipayforeastharbor:", "tolvanealipayforeastharbor", std::nullopt, "", ""},
         ComponentCase{"mailto:x", "mailto", std::nullopt, "x", ""},
         ComponentCase{"file:///var/mobile/a%23b.html", "file", std::nullopt, "/var/mobile/a#b.html", ""},
-        ComponentCase{"www/index.html?v=2", "", std::nullopt, "www/index.html", "v=2"}));
+        ComponentCase{"www/index.html?v=2", "", std::nullopt, "www/index.html", "v=2"},
+        ComponentCase{"http://a.com:port/[x]?q=[1]", "http", "a.com", "/[x]", "q=[1]"},
+        ComponentCase{"baidumap://map/geocoder?address=%E4%B8%9C&referer=(null)", "baidumap", "map", "/geocoder",
+                      "address=%E4%B8%9C&referer=(null)"},
+        ComponentCase{"1http://a.com/", "", std::nullopt, "1http://a.com", ""}));
 
 TEST(URL, RecognisesFileURLsWhateverTheCase) {
     EXPECT_TRUE(NSURL::URLWithString("file:///a")->isFileURL());

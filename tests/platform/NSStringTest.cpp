@@ -22,3 +22,10 @@ TEST(NSString, FormatsObjectsAndNull) {
     EXPECT_EQ(stringWithFormat("info%@ %@%%", nullptr, nlohmann::json(3)), "info(null) 3%");
     EXPECT_EQ(stringWithFormat("%@", nlohmann::json()), "(null)");
 }
+
+TEST(NSString, FormatsNumbersInTheirDecimalText) {
+    const std::pair<nlohmann::json, const char*> cases[] = {
+        {120, "120"},           {-8, "-8"},           {39.915, "39.915"},     {116.0, "116"},
+        {-0.5, "-0.5"},         {0.1, "0.1"},         {116.404, "116.404"},   {true, "1"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(stringWithFormat("lat=%@", number), std::string("lat=") + text) << number;
+}
