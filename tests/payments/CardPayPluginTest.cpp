@@ -37,6 +37,8 @@ protected:
     }
 
     void TearDown() override {
+        // Lets a presentation end, so that the application takes taps again.
+        MainLoop::main().advance(1);
         CardPayControl::setStartObserver(std::move(savedObserver_));
         CardPayControl::reset();
         application->setDelegate(nullptr);

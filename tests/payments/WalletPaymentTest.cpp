@@ -63,6 +63,7 @@ TEST(WalletPayment, ReportsTheStatusAsOneScriptCallPassingTheSameText) {
     const std::string awkward = "a\"b\\c\nd\te\r\x01\u2028f\u2029g</script>";
     for (const Case& c : {Case{{{"resultStatus", "9000"}, {"memo", ""}}, "9000"}, Case{{{"resultStatus", awkward}}, awkward},
                           Case{{{"resultStatus", 4000}}, "4000"}, Case{{{"resultStatus", 12.5}}, "12.5"},
+                          Case{{{"resultStatus", {{"code", 1}}}}, "{\n    code = 1;\n}"},
                           Case{{{"memo", "no status"}}, "(null)"}, Case{{{"resultStatus", nullptr}}, "(null)"}}) {
         const PhoneRun run = runPhone({walletOrder("o", "s"), {{"wallet", c.result}}});
         ASSERT_EQ(run.count("script"), 1u) << c.result;
