@@ -9,21 +9,17 @@
 #include "WalletPayService.h"
 
 namespace {
-// An order that cannot be read starts no payment; one line says why. The reader has already
-// said why it gave nothing back.
+// An order that cannot be read starts no payment, and one log line says why. When the reader
+// gave nothing back, its own failure line has said so already.
 bool orderIsReadable(const nlohmann::json& dic, const std::optional<NSString>& orderInfo,
                      const std::optional<NSString>& sign) {
     if (dic.is_null()) return false;
-    if (!dic.is_object()) {
-        NSLog("Wallet payment: the order is not a JSON object");
-        return false;
-    }
-    for (const auto& [key, value] : {std::pair{"order_info", &orderInfo}, std::pair{"third_pary_sign", &sign}}) {
-        if (*value) continue;
-        NSLog("Wallet payment: \"%@\" is missing or not a text", key);
-        return false;
-    }
-    return true;
+    const char* problem = !dic.is_object() ? "the order is not a JSON object"
+                          : !orderInfo     ? "\"order_info\" is missing or not a text"
+                          : !sign          ? "\"third_pary_sign\" is missing or not a text"
+                                           : nullptr;
+    if (problem) NSLog("Wallet payment: %@", problem);
+    return !problem;
 }
 }  // namespace
 
