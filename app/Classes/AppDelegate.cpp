@@ -4,6 +4,8 @@
 #include "Foundation/NSURLCache.h"
 #include "MainViewController.h"
 #include "UIKit/UIDevice.h"
+#include "paymentplatform/PayResultDialog.h"
+#include "paymentplatform/WalletPayService.h"
 #include "UIKit/UIScreen.h"
 #include "objc/runtime.h"
 
@@ -31,9 +33,16 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const std::shared_pt
     return true;
 }
 
+// The wallet app's way back: only the host tells a payment return from an authorisation return.
 bool AppDelegate::application_openURL_sourceApplication_annotation(const std::shared_ptr<UIApplication>&,
-                                                                   const std::shared_ptr<NSURL>&,
+                                                                   const std::shared_ptr<NSURL>& url,
                                                                    const std::optional<NSString>&, const nlohmann::json&) {
+    if (url && url->host() == "safepay")
+        WalletPayService::sharedService()->processPaymentResultURL_callback(
+            url, [](const nlohmann::json& resultDic) { reportWalletResult(resultDic); });
+    if (url && url->host() == "platformapi")
+        WalletPayService::sharedService()->processAuthResultURL_callback(
+            url, [](const nlohmann::json& resultDic) { reportWalletResult(resultDic); });
     return true;
 }
 

@@ -12,7 +12,7 @@ public:
     std::shared_ptr<UIViewController> topViewController() const;
     std::shared_ptr<UINavigationBar> navigationBar() const { return navigationBar_; }
     // Null, and no change, when only the root is left.
-    std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
+    virtual std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
