@@ -75,7 +75,8 @@ TEST(ListPicker, ToolbarIsTheDateWheelsWithItsOwnConfirm) {
 }
 
 TEST(ListPicker, OneRowPerItemInListOrder) {
-    const PhoneRun run = runPhone({askChoice({nullptr, 0, kThree}), settle(), inspectViews()});
+    // Argument 0 is not read, whatever it holds.
+    const PhoneRun run = runPhone({askChoice({{{"title", "科室"}}, 0, kThree}), settle(), inspectViews()});
     const json wheel = wheelOf(onlyOverlay(run, 0));
     ASSERT_EQ(wheel["components"].size(), 1u);
     EXPECT_EQ(column(onlyOverlay(run, 0))["rows"], json({"甲", "乙", "丙"}));
