@@ -1,5 +1,6 @@
 #include "Inspector.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "ConsoleEvents.h"
@@ -9,11 +10,14 @@
 #include "Foundation/NSUserDefaults.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIGestureRecognizer.h"
+#include "UIKit/UIInspection.h"
 #include "UIKit/UIKeyboardArea.h"
 #include "UIKit/UINavigationController.h"
+#include "UIKit/UITextField.h"
 #include "UIKit/UIWebView.h"
 #include "UIKit/UIWindow.h"
 #include "PhoneOutput.h"
+#include "dispatch/MainLoop.h"
 
 namespace Inspector {
 
@@ -24,7 +28,7 @@ json rect(const CGRect& r) { return {r.origin.x, r.origin.y, r.size.width, r.siz
 
 json color(const CGColorRef& c) { return c ? json{c->red, c->green, c->blue, c->alpha} : json(); }
 
-json color(const std::shared_ptr<UIColor>& c) { return c ? color(c->CGColor()) : json(); }
+json color(const std::shared_ptr<UIColor>& c) { return inspectColor(c); }
 
 json className(const std::shared_ptr<NSObject>& object) { return object ? json(object->className()) : json(); }
 
@@ -37,6 +41,24 @@ json ownSublayers(const UIView& v) {
         layers.push_back({{"frame", rect(layer->frame())}, {"backgroundColor", color(layer->backgroundColor())}});
     }
     return layers;
+}
+
+// The layer's border and corners, when it has any.
+json layerStyle(const CALayer& layer) {
+    if (layer.cornerRadius() == 0 && layer.borderWidth() == 0) return nullptr;
+    return {{"cornerRadius", layer.cornerRadius()},
+            {"borderWidth", layer.borderWidth()},
+            {"borderColor", color(layer.borderColor())}};
+}
+
+// Where a running animation started and how long it still runs.
+json animation(const UIView& v) {
+    const auto& state = v.animationState();
+    if (!state) return nullptr;
+    return {{"fromFrame", rect(state->fromFrame)},
+            {"fromAlpha", state->fromAlpha},
+            {"duration", state->duration},
+            {"remaining", std::max(0.0, state->endTime - MainLoop::main().now())}};
 }
 
 json recognizers(const UIView& v) {
@@ -57,7 +79,10 @@ json view(const std::shared_ptr<UIView>& v) {
                  {"frame", rect(v->frame())},
                  {"hidden", v->isHidden()},
                  {"alpha", v->alpha()},
-                 {"backgroundColor", color(v->backgroundColor())}};
+                 {"backgroundColor", color(v->backgroundColor())},
+                 {"animating", v->isAnimating()}};
+    if (auto running = animation(*v); !running.is_null()) node["animation"] = running;
+    if (auto style = layerStyle(*v->layer()); !style.is_null()) node["layer"] = style;
     v->inspectDetails(node);
     if (auto layers = ownSublayers(*v); !layers.empty()) node["sublayers"] = layers;
     if (auto list = recognizers(*v); !list.empty()) node["gestureRecognizers"] = list;
@@ -81,10 +106,15 @@ std::shared_ptr<UIWebView> findWebView() {
 
 json views() { return view(UIApplication::sharedApplication()->keyWindow()); }
 
+// A text field without an input view of its own brings up the system keyboard.
 json keyboard() {
     auto& area = UIKeyboardArea::shared();
-    if (!area.inputView() && !area.accessoryView()) return nullptr;
-    return {{"inputView", view(area.inputView())}, {"accessoryView", view(area.accessoryView())}};
+    auto field = objc_cast<UITextField>(area.firstResponder());
+    const bool systemKeyboard = field && !area.inputView();
+    if (!area.inputView() && !area.accessoryView() && !systemKeyboard) return nullptr;
+    json shown = {{"inputView", view(area.inputView())}, {"accessoryView", view(area.accessoryView())}};
+    if (systemKeyboard) shown["keyboardType"] = field->keyboardType();
+    return shown;
 }
 
 namespace {

@@ -14,6 +14,13 @@ public:
     void setFrame(const CGRect& frame) { frame_ = frame; }
     CGColorRef backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(CGColorRef color) { backgroundColor_ = std::move(color); }
+    CGFloat cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(CGFloat radius) { cornerRadius_ = radius; }
+    CGFloat borderWidth() const { return borderWidth_; }
+    void setBorderWidth(CGFloat width) { borderWidth_ = width; }
+    // Opaque black unless set.
+    CGColorRef borderColor() const { return borderColor_; }
+    void setBorderColor(CGColorRef color) { borderColor_ = std::move(color); }
 
     // Later sublayers lie above earlier ones.
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
@@ -25,6 +32,9 @@ public:
 private:
     CGRect frame_;
     CGColorRef backgroundColor_;
+    CGFloat cornerRadius_ = 0;
+    CGFloat borderWidth_ = 0;
+    CGColorRef borderColor_ = std::make_shared<const CGColor>(CGColor{0, 0, 0, 1});
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     std::weak_ptr<CALayer> superlayer_;
 };

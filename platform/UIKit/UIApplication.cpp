@@ -83,7 +83,8 @@ void UIApplication::sendTapAtPoint(const CGPoint& point) {
         if (!window || !window->takesTouches()) return;
         hit = window->hitTest(CGPointMake(point.x - window->frame().origin.x, point.y - window->frame().origin.y));
     }
-    if (!hit) return;
+    // What animates takes no touches, and holds the ones that land on it.
+    if (!hit || hit->isAnimating()) return;
     if (auto control = objc_cast<UIControl>(hit); control && control->isEnabled()) {
         control->sendActionsForControlEvents(UIControlEventTouchUpInside);
         return;

@@ -14,6 +14,7 @@ std::shared_ptr<UIView> UIView::initWithFrame(const CGRect& frame) {
 }
 
 void UIView::setFrame(const CGRect& frame) {
+    willChangeAnimatableProperty();
     const CGSize oldSize = frame_.size;
     frame_ = frame;
     layer_->setFrame(frame);
@@ -22,7 +23,13 @@ void UIView::setFrame(const CGRect& frame) {
     layoutSubviews();
 }
 
+void UIView::setAlpha(CGFloat alpha) {
+    willChangeAnimatableProperty();
+    alpha_ = alpha;
+}
+
 void UIView::setBackgroundColor(const std::shared_ptr<UIColor>& color) {
+    willChangeAnimatableProperty();
     backgroundColor_ = color;
     layer_->setBackgroundColor(color ? color->CGColor() : nullptr);
 }
@@ -139,7 +146,10 @@ void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& re
 bool UIView::takesTouches() const { return !hidden_ && userInteractionEnabled_ && alpha_ >= 0.01; }
 
 std::shared_ptr<UIView> UIView::hitTest(const CGPoint& point) {
-    if (!takesTouches() || !pointInside(point)) return nullptr;
+    if (hidden_ || !pointInside(point)) return nullptr;
+    // The touch lands on what the user sees moving, which holds it: nothing inside acts on it.
+    if (isAnimating()) return self<UIView>();
+    if (!takesTouches()) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         const CGPoint inside{point.x - (*it)->frame_.origin.x, point.y - (*it)->frame_.origin.y};
         if (auto hit = (*it)->hitTest(inside)) return hit;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,28 @@ enum UIViewAutoresizing : std::uint32_t {
     UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
 };
 
+// Where a running animation started from; the model values are already the end values.
+struct UIViewAnimationState {
+    CGRect fromFrame;
+    CGFloat fromAlpha;
+    double duration;
+    double endTime;  // on the main loop's clock
+};
+
 class UIView : public UIResponder {
 public:
     std::shared_ptr<UIView> initWithFrame(const CGRect& frame);
+
+    // The changes the block makes to frames, alphas and backgrounds take effect at once; the
+    // changed views animate until the main loop's clock reaches the duration, then the
+    // completion runs, finished. With the default options an animating view and its subviews
+    // take no touches.
+    static void animateWithDuration_animations(double duration, const std::function<void()>& animations);
+    static void animateWithDuration_animations_completion(double duration, const std::function<void()>& animations,
+                                                          std::function<void(bool finished)> completion);
+    bool isAnimating() const { return runningAnimations_ > 0; }
+    // The latest animation that still runs, if any.
+    const std::optional<UIViewAnimationState>& animationState() const { return animation_; }
 
     CGRect frame() const { return frame_; }
     void setFrame(const CGRect& frame);
@@ -45,7 +65,7 @@ public:
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden) { hidden_ = hidden; }
     CGFloat alpha() const { return alpha_; }
-    void setAlpha(CGFloat alpha) { alpha_ = alpha; }
+    void setAlpha(CGFloat alpha);
     std::shared_ptr<UIColor> backgroundColor() const { return backgroundColor_; }
     virtual void setBackgroundColor(const std::shared_ptr<UIColor>& color);
     std::uint32_t autoresizingMask() const { return autoresizingMask_; }
@@ -86,6 +106,8 @@ private:
     void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
     void resizeSubviews(const CGSize& oldSize);
     void notifyWindowChange(const std::shared_ptr<UIWindow>& oldWindow);
+    // Called before an animatable property changes, so that an open animation block records it.
+    void willChangeAnimatableProperty();
 
     CGRect frame_;
     std::vector<std::shared_ptr<UIView>> subviews_;
@@ -100,4 +122,6 @@ private:
     std::shared_ptr<CALayer> layer_ = CALayer::layer();
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     bool wantsFirstResponder_ = false;
+    int runningAnimations_ = 0;
+    std::optional<UIViewAnimationState> animation_;
 };

@@ -1,6 +1,9 @@
 #include "DialogPlugin.h"
 
+#include "Foundation/NSNumber.h"
+#include "UIDataPickView.h"
 #include "UIDatePickView.h"
+#include "UIEditView.h"
 #include "UIKit/UIScreen.h"
 #include "objc/runtime.h"
 #include "Classes/shell/ShellResult.h"
@@ -27,6 +30,30 @@ void DialogPlugin::showDatePicker(std::shared_ptr<ShellCommand> command) {
     viewController()->view()->addSubview(view);
 }
 
-void DialogPlugin::showSelectPicker(std::shared_ptr<ShellCommand>) {}
+namespace {
+// A missing, null or non-text argument counts as the empty text.
+NSString textArgument(const ShellCommand& command, std::size_t index) {
+    const auto value = command.argumentAtIndex(index);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+}  // namespace
 
-void DialogPlugin::showEditDialog(std::shared_ptr<ShellCommand>) {}
+void DialogPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
+    const CGRect frame = UIScreen::mainScreen()->bounds();
+    // Anything but a list shows an empty wheel.
+    auto list = command->argumentAtIndex(2);
+    if (!list.is_array()) list = nlohmann::json::array();
+    const std::int64_t row = intValue(command->argumentAtIndex(1));
+    auto view = alloc<UIDataPickView>()->initWithFrame_data_index(frame, list, row);
+    view->setBlock(completionBlockFor(command));
+    viewController()->view()->addSubview(view);
+}
+
+void DialogPlugin::showEditDialog(std::shared_ptr<ShellCommand> command) {
+    auto view = alloc<UIEditView>()->initWithFrame(UIScreen::mainScreen()->bounds());
+    view->setTitle(textArgument(*command, 0));
+    view->setType(textArgument(*command, 1));
+    view->setVal(textArgument(*command, 2));
+    view->setBlock(completionBlockFor(command));
+    viewController()->view()->addSubview(view);
+}

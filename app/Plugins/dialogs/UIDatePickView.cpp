@@ -2,7 +2,7 @@
 
 #include "Foundation/NSLocale.h"
 #include "MaskView.h"
-#include "UIKit/UIDevice.h"
+#include "PickerToolbar.h"
 #include "UIKit/UIGestureRecognizer.h"
 
 std::shared_ptr<UIDatePickView> UIDatePickView::initWithFrame(const CGRect& frame) {
@@ -49,18 +49,8 @@ std::shared_ptr<UIDatePicker> UIDatePickView::generageDataPick() {
 }
 
 std::shared_ptr<UIToolbar> UIDatePickView::generateToolbar() {
-    auto toolbar = alloc<UIToolbar>()->init();
-    toolbar->setFrame(CGRectMake(0, 0, bounds().size.width, 44));
-    auto cancel = alloc<UIBarButtonItem>()->initWithTitle_style_target_action(
-        "取消", UIBarButtonItemStyleBordered, shared_from_this(), SELECTOR(UIDatePickView, cancelSelect));
-    auto space = alloc<UIBarButtonItem>()->initWithBarButtonSystemItem_target_action(UIBarButtonSystemItemFlexibleSpace,
-                                                                                     nullptr, SEL{});
-    auto confirm = alloc<UIBarButtonItem>()->initWithTitle_style_target_action(
-        "确定", UIBarButtonItemStyleBordered, shared_from_this(), SELECTOR(UIDatePickView, selectTime));
-    toolbar->setItems({cancel, space, confirm});
-    if (floatValue(UIDevice::currentDevice()->systemVersion()) >= 7.0f)
-        toolbar->setBackgroundColor(UIColor::whiteColor());
-    return toolbar;
+    return pickerToolbar(bounds().size.width, shared_from_this(), SELECTOR(UIDatePickView, cancelSelect),
+                         SELECTOR(UIDatePickView, selectTime));
 }
 
 void UIDatePickView::selectTime() {
