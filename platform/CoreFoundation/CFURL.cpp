@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "Foundation/PercentEscapes.h"
+
 namespace {
 bool inSet(const char* set, unsigned char c) { return set && c != 0 && std::strchr(set, c) != nullptr; }
 
@@ -21,19 +23,9 @@ int hexValue(char c) {
 NSString CFURLCreateStringByAddingPercentEscapes(CFAllocatorRef, const NSString& originalString,
                                                  const char* charactersToLeaveUnescaped,
                                                  const char* legalURLCharactersToBeEscaped, CFStringEncoding) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    NSString escaped;
-    for (unsigned char c : originalString) {
-        const bool keep = inSet(charactersToLeaveUnescaped, c) || (isLegalInURL(c) && !inSet(legalURLCharactersToBeEscaped, c));
-        if (keep) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0xF];
-        }
-    }
-    return escaped;
+    return percentEscaped(originalString, [&](unsigned char c) {
+        return inSet(charactersToLeaveUnescaped, c) || (isLegalInURL(c) && !inSet(legalURLCharactersToBeEscaped, c));
+    });
 }
 
 NSString CFURLCreateStringByReplacingPercentEscapes(CFAllocatorRef, const NSString& originalString,

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "PercentEscapes.h"
+
 namespace {
 bool isASCIIAlphanumeric(unsigned char c) { return c < 0x80 && std::isalnum(c); }
 
@@ -67,20 +69,7 @@ std::string percentDecoded(std::string text) {
     return text;
 }
 
-std::string percentEscapedPath(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (isPathCharacter(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
+std::string percentEscapedPath(const std::string& path) { return percentEscaped(path, isPathCharacter); }
 
 std::string absoluteFilePath(const std::string& path) {
     std::error_code error;
