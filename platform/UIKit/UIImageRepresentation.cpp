@@ -145,8 +145,14 @@ bool writeJPEG(const CGImage& image, int quality, unsigned char** buffer, unsign
 }
 }  // namespace
 
+namespace {
+bool pngFailing = false;
+}
+
+void UIImagePNGRepresentationSetFailing(bool failing) { pngFailing = failing; }
+
 std::shared_ptr<NSData> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image) {
-    return image && image->CGImage() ? encodePNG(*image->CGImage()) : nullptr;
+    return !pngFailing && image && image->CGImage() ? encodePNG(*image->CGImage()) : nullptr;
 }
 
 std::shared_ptr<NSData> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, CGFloat compressionQuality) {

@@ -10,3 +10,7 @@
 std::shared_ptr<NSData> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image);
 // Quality from 0 (smallest) to 1 (best); transparency shows black.
 std::shared_ptr<NSData> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, CGFloat compressionQuality);
+
+// While set, PNG encoding gives no data, as when the encoder runs out of memory; for tests of
+// what callers do then. Off as the phone starts; reset by setting it off.
+void UIImagePNGRepresentationSetFailing(bool failing);
