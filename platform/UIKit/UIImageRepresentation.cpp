@@ -11,9 +11,10 @@
 
 namespace {
 // PNG: each row filtered by whichever of the five filters gives the smallest sum of magnitudes
-// (the usual heuristic), then one zlib stream from libdeflate, which is several times faster
-// than zlib at a like size. See benchmarks/PhotoSaveBenchmark.cpp.
-constexpr int kDeflateLevel = 5;
+// (libpng's own heuristic), then one zlib stream from libdeflate. Deflate is most of the time a
+// photo takes to save, on the main thread; libdeflate at level 2 gives files smaller than
+// zlib's default level in a fraction of its time (benchmarks/PhotoSaveBenchmark.cpp).
+constexpr int kDeflateLevel = 2;
 
 enum Filter : std::uint8_t { None, Sub, Up, Average, Paeth };
 
@@ -23,25 +24,29 @@ inline std::uint8_t paeth(int left, int above, int corner) {
     return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? left : pb <= pc ? above : corner);
 }
 
+// Each filter in a loop of its own, the first pixel apart, so the compiler can vectorise them.
+template <class Predict>
+void filterWith(const std::uint8_t* row, const std::uint8_t* prior, std::size_t length, std::size_t bpp, std::uint8_t* out,
+                Predict predict) {
+    for (std::size_t i = 0; i < bpp && i < length; ++i) out[i] = static_cast<std::uint8_t>(row[i] - predict(0, prior[i], 0));
+    for (std::size_t i = bpp; i < length; ++i)
+        out[i] = static_cast<std::uint8_t>(row[i] - predict(row[i - bpp], prior[i], prior[i - bpp]));
+}
+
 void filterRow(Filter filter, const std::uint8_t* row, const std::uint8_t* prior, std::size_t length, std::size_t bpp,
                std::uint8_t* out) {
-    for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= bpp ? row[i - bpp] : 0, above = prior[i], corner = i >= bpp ? prior[i - bpp] : 0;
-        int predicted = 0;
-        switch (filter) {
-            case None: predicted = 0; break;
-            case Sub: predicted = left; break;
-            case Up: predicted = above; break;
-            case Average: predicted = (left + above) / 2; break;
-            case Paeth: predicted = paeth(left, above, corner); break;
-        }
-        out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+    switch (filter) {
+        case None: return filterWith(row, prior, length, bpp, out, [](int, int, int) { return 0; });
+        case Sub: return filterWith(row, prior, length, bpp, out, [](int left, int, int) { return left; });
+        case Up: return filterWith(row, prior, length, bpp, out, [](int, int above, int) { return above; });
+        case Average: return filterWith(row, prior, length, bpp, out, [](int left, int above, int) { return (left + above) >> 1; });
+        case Paeth: return filterWith(row, prior, length, bpp, out, paeth);
     }
 }
 
 std::size_t magnitude(const std::uint8_t* filtered, std::size_t length) {
     std::size_t sum = 0;
-    for (std::size_t i = 0; i < length; ++i) sum += static_cast<std::size_t>(std::abs(static_cast<std::int8_t>(filtered[i])));
+    for (std::size_t i = 0; i < length; ++i) sum += static_cast<unsigned>(std::abs(static_cast<int>(static_cast<std::int8_t>(filtered[i]))));
     return sum;
 }
 
