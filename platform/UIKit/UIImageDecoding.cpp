@@ -3,10 +3,10 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
 #include <libexif/exif-data.h>
 #include <png.h>
 
+#include "JPEGErrorJump.h"
 #include "UIImage.h"
 
 namespace {
@@ -33,23 +33,12 @@ CGImageRef decodePNG(const std::vector<std::uint8_t>& bytes) {
     return image;
 }
 
-struct JPEGError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1); }
-
-void jpegQuiet(j_common_ptr, int) {}
-
 // Reads the scan lines into image, which is made once the header tells the size. No object
 // with a destructor is made between setjmp and the library's calls.
 bool readJPEG(const std::vector<std::uint8_t>& bytes, std::shared_ptr<CGImage>& image) {
     jpeg_decompress_struct info{};
-    JPEGError error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegFailed;
-    error.manager.emit_message = jpegQuiet;
+    JPEGErrorJump error{};
+    info.err = error.install();
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

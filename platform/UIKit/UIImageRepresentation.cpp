@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
 #include <libdeflate.h>
+
+#include "JPEGErrorJump.h"
 
 namespace {
 // PNG: each row filtered by whichever of the five filters gives the smallest sum of magnitudes
@@ -114,19 +115,11 @@ std::shared_ptr<NSData> encodePNG(const CGImage& image) {
     return NSData::dataWithBytes(std::move(out));
 }
 
-struct JPEGError {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1); }
-
 // The library allocates the output buffer; nothing with a destructor lives across setjmp.
 bool writeJPEG(const CGImage& image, int quality, unsigned char** buffer, unsigned long* size) {
     jpeg_compress_struct info{};
-    JPEGError error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegFailed;
+    JPEGErrorJump error{};
+    info.err = error.install();
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&info);
         return false;
