@@ -167,15 +167,21 @@ TEST_F(Photo, CancelOnTheSheetOrInThePickerAnswersNothing) {
     EXPECT_EQ(filesIn(documents()), std::vector<std::string>{});
 }
 
-TEST_F(Photo, ASecondCallWhileThePickerIsUpAnswersOnlyTheSecond) {
-    const PhoneRun run = this->run({device({library}), ask({"first", "one", 10, 10}, "first"), tap("从照片库中选择"), wait(),
-                                    ask({"second", "two", 30, 20}, "second"), pick({{"photo", 0}}), wait()});
-    ASSERT_EQ(run.count("result"), 1u);
-    EXPECT_EQ(run.nth("result")["callbackId"], "second");
-    const std::string path = answered(run);
-    EXPECT_EQ(path, documents() + "/second/two.png");
-    EXPECT_EQ(read(path)->size(), CGSizeMake(30, 20));
-    EXPECT_FALSE(std::filesystem::exists(documents() + "/first"));
+TEST_F(Photo, ASecondCallWhileTheSheetOrPickerIsUpAnswersOnlyTheSecond) {
+    const json first = ask({"first", "one", 10, 10}, "first"), second = ask({"second", "two", 30, 20}, "second");
+    const std::vector<std::vector<json>> orders = {
+        {first, second, tap("从照片库中选择"), wait(), pick({{"photo", 0}}), wait()},
+        {first, tap("从照片库中选择"), wait(), second, pick({{"photo", 0}}), wait()}};
+    for (auto events : orders) {
+        events.insert(events.begin(), device({library}));
+        const PhoneRun run = this->run(events);
+        ASSERT_EQ(run.count("result"), 1u);
+        EXPECT_EQ(run.nth("result")["callbackId"], "second");
+        const std::string path = answered(run);
+        EXPECT_EQ(path, documents() + "/second/two.png");
+        EXPECT_EQ(read(path)->size(), CGSizeMake(30, 20));
+        EXPECT_FALSE(std::filesystem::exists(documents() + "/first"));
+    }
 }
 
 TEST_F(Photo, NoEditedPictureWritesATransparentOneOfTheAskedSize) {
