@@ -12,6 +12,8 @@ struct DeviceSettings {
     std::string timeZone;  // an Olson name; empty means the host's zone
     std::string locale = "zh_CN";
     std::string calendar = "gregorian";
+    std::vector<std::string> photoLibrary;  // picture files the library picker offers
+    std::string camera;                     // the picture file the camera sees; none: no camera
     double clockOrigin = 0;     // seconds since 1970 at the virtual clock's zero
     std::string homeDirectory;  // the app's sandbox: Documents, Library/Caches
     std::string bundlePath;     // the app's bundle: executable and resources

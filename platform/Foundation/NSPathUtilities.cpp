@@ -1,5 +1,7 @@
 #include "NSPathUtilities.h"
 
+#include <algorithm>
+
 #include "Foundation/DeviceSettings.h"
 
 namespace {
@@ -29,4 +31,42 @@ std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirecto
     const char* folder = folderInHome(directory);
     if (!folder || !(domainMask & NSUserDomainMask)) return {};
     return {(expandTilde ? homeWithoutTrailingSlash() : std::string("~")) + folder};
+}
+
+namespace {
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+}  // namespace
+
+std::string stringByAppendingPathComponent(const std::string& path, const std::string& component) {
+    const auto start = component.find_first_not_of('/');
+    if (start == std::string::npos) return path;
+    const std::string rest = withoutTrailingSlashes(component.substr(start));
+    const std::string base = withoutTrailingSlashes(path);
+    if (base.empty()) return rest;
+    return base == "/" ? base + rest : base + "/" + rest;
+}
+
+std::string stringByAppendingPathExtension(const std::string& path, const std::string& extension) {
+    return withoutTrailingSlashes(path) + "." + extension;
+}
+
+std::vector<std::string> pathComponents(const std::string& path) {
+    std::vector<std::string> components;
+    if (!path.empty() && path[0] == '/') components.push_back("/");
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        if (end > start) components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
+}
+
+std::string pathWithComponents(const std::vector<std::string>& components) {
+    std::string path;
+    for (const auto& component : components) path = path.empty() ? component : stringByAppendingPathComponent(path, component);
+    return path;
 }

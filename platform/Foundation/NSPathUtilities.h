@@ -13,3 +13,13 @@ std::string NSHomeDirectory();
 // expandTilde the home is written "~".
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory,
                                                              NSSearchPathDomainMask domainMask, bool expandTilde);
+
+// Path texts, as NSString's path methods handle them: "/" separates components and a leading "/"
+// is a component of its own.
+// The path with the component added after a "/"; an empty component leaves the path unchanged.
+std::string stringByAppendingPathComponent(const std::string& path, const std::string& component);
+// The path with a point and the extension added.
+std::string stringByAppendingPathExtension(const std::string& path, const std::string& extension);
+// "/a//b/" gives {"/", "a", "b"}; no component is interpreted.
+std::vector<std::string> pathComponents(const std::string& path);
+std::string pathWithComponents(const std::vector<std::string>& components);

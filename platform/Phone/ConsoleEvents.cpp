@@ -39,6 +39,20 @@ const Handler* deviceSetting(const std::string& key) {
     return entry ? &entry->handler : nullptr;
 }
 
+namespace {
+std::string& eventsFolder() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void setEventsFolder(const std::string& folder) { eventsFolder() = folder; }
+
+std::string resolvePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || eventsFolder().empty()) return path;
+    return eventsFolder() + "/" + path;
+}
+
 const Inspection* subject(const std::string& name) { return find(table<Inspection>(), name); }
 
 std::string subjectNames() {

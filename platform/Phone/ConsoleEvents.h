@@ -32,4 +32,9 @@ const Inspection* subject(const std::string& name);
 // The names of the registered subjects, for the console's error line.
 std::string subjectNames();
 
+// Files named in events: a relative path starts at the events file's folder (the working
+// folder for standard input).
+void setEventsFolder(const std::string& folder);
+std::string resolvePath(const std::string& path);
+
 }  // namespace ConsoleEvents

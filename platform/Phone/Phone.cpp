@@ -67,6 +67,7 @@ int Phone::run() {
         }
     }
     std::istream& input = options_.eventsFile ? file : std::cin;
+    ConsoleEvents::setEventsFolder(options_.eventsFile ? fs::absolute(*options_.eventsFile).parent_path().string() : "");
     NSLogSetSink([](const std::string& line) { PhoneOutput::emit("log", line); });
     WebPageEngine::setFactory([] { return std::make_unique<SimulatedPage>(); });
     for (std::string line; std::getline(input, line);) handleLine(line);

@@ -50,6 +50,8 @@ void afterTransition(bool animated, std::function<void()> finish) {
 void UIViewController::presentViewController_animated_completion(const std::shared_ptr<UIViewController>& controller,
                                                                  bool animated, std::function<void()> completion) {
     if (!controller) return;
+    // A full-screen presentation is made by the outermost container, as on the phone.
+    if (auto parent = parentViewController()) return parent->presentViewController_animated_completion(controller, animated, completion);
     auto window = view()->window();
     if (presented_ || transitioning_ || controller->presentingViewController() || !window) {
         NSLog("Warning: Attempt to present %@ on %@ whose view is not in the window hierarchy or which is busy",

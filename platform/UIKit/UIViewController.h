@@ -48,7 +48,8 @@ public:
     virtual std::vector<std::shared_ptr<UIViewController>> childViewControllers() const { return {}; }
 
     // Shows the controller's view over the whole screen, in the window of this one's view, with a
-    // cross-dissolve of kTransitionDuration on the main loop's clock (none when not animated; the
+    // presenter that is the outermost container of this controller (its navigation controller, say),
+    // and a cross-dissolve of kTransitionDuration on the main loop's clock (none when not animated; the
     // completion still comes on a later turn). Touches are ignored meanwhile. Refused, with a log
     // line, when this controller already presents one or its view is in no window.
     void presentViewController_animated_completion(const std::shared_ptr<UIViewController>& controller, bool animated,

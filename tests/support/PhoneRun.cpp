@@ -30,7 +30,8 @@ std::vector<std::string> PhoneRun::keys() const {
     return names;
 }
 
-PhoneRun runPhoneLines(const std::vector<std::string>& input) {
+namespace {
+PhoneRun runWithArguments(const std::vector<std::string>& input, const std::string& arguments) {
     char path[] = "/tmp/tolvane-events-XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0) throw std::runtime_error("cannot write the events file");
@@ -39,7 +40,7 @@ PhoneRun runPhoneLines(const std::vector<std::string>& input) {
         std::ofstream events(path);
         for (const auto& line : input) events << line << '\n';
     }
-    const std::string command = std::string(TOLVANE_PHONE) + " " + path;
+    const std::string command = std::string(TOLVANE_PHONE) + " " + path + arguments;
     FILE* output = popen(command.c_str(), "r");
     PhoneRun run;
     std::string line;
@@ -56,8 +57,17 @@ PhoneRun runPhoneLines(const std::vector<std::string>& input) {
     return run;
 }
 
-PhoneRun runPhone(const std::vector<nlohmann::json>& events) {
+std::vector<std::string> dumped(const std::vector<nlohmann::json>& events) {
     std::vector<std::string> lines;
     for (const auto& event : events) lines.push_back(event.dump());
-    return runPhoneLines(lines);
+    return lines;
+}
+}  // namespace
+
+PhoneRun runPhoneLines(const std::vector<std::string>& input) { return runWithArguments(input, ""); }
+
+PhoneRun runPhone(const std::vector<nlohmann::json>& events) { return runPhoneLines(dumped(events)); }
+
+PhoneRun runPhoneInSandbox(const std::vector<nlohmann::json>& events, const std::string& sandbox) {
+    return runWithArguments(dumped(events), " --sandbox '" + sandbox + "'");
 }

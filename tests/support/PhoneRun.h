@@ -22,3 +22,5 @@ struct PhoneRun {
 PhoneRun runPhone(const std::vector<nlohmann::json>& events);
 // Lines given as they stand, for input that is not JSON.
 PhoneRun runPhoneLines(const std::vector<std::string>& lines);
+// With the app's home in a folder that outlives the run.
+PhoneRun runPhoneInSandbox(const std::vector<nlohmann::json>& events, const std::string& sandbox);

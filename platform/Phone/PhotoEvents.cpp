@@ -1,0 +1,82 @@
+// The phone's pictures: the library and the camera (device settings), the user's pick in the
+// image picker on screen, and the saved photos album.
+#include "ConsoleEvents.h"
+#include "ConsoleInput.h"
+#include "Foundation/DeviceSettings.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIImagePickerController.h"
+#include "UIKit/UISavedPhotosAlbum.h"
+#include "UIKit/UIWindow.h"
+
+using nlohmann::json;
+
+namespace {
+std::string pictureFile(const json& value, const char* what) {
+    const std::string path = ConsoleEvents::resolvePath(text(value, what));
+    if (!UIImage::imageWithContentsOfFile(path)) fail("\"" + path + "\" is not a PNG or JPEG picture");
+    return path;
+}
+
+const ConsoleEvents::DeviceSetting photos("photos", [](const json& value) {
+    if (!value.is_array()) fail("\"photos\" is a list of picture files");
+    std::vector<std::string> files;
+    for (const auto& file : value) files.push_back(pictureFile(file, "a photo"));
+    DeviceSettings::current().photoLibrary = files;
+});
+
+const ConsoleEvents::DeviceSetting camera("camera", [](const json& value) {
+    DeviceSettings::current().camera = pictureFile(value, "\"camera\"");
+});
+
+// The front-most picker presented over the key window's root.
+std::shared_ptr<UIImagePickerController> pickerOnScreen() {
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    std::shared_ptr<UIImagePickerController> found;
+    for (auto c = window ? window->rootViewController() : nullptr; c; c = c->presentedViewController())
+        if (auto picker = objc_cast<UIImagePickerController>(c)) found = picker;
+    return found;
+}
+
+std::shared_ptr<UIImage> pictureFor(const UIImagePickerController& picker, const json& pick) {
+    const auto& device = DeviceSettings::current();
+    if (picker.sourceType() == UIImagePickerControllerSourceTypeCamera) {
+        if (device.camera.empty()) fail("the device has no camera");
+        return UIImage::imageWithContentsOfFile(device.camera);
+    }
+    const double index = number(member(pick, "photo"), "\"photo\"");
+    if (index < 0 || index >= static_cast<double>(device.photoLibrary.size()) || index != static_cast<std::size_t>(index))
+        fail("\"photo\" is the index of one of the device's " + std::to_string(device.photoLibrary.size()) + " photos");
+    return UIImage::imageWithContentsOfFile(device.photoLibrary[static_cast<std::size_t>(index)]);
+}
+
+std::optional<CGRect> cropFor(const json& pick, const UIImage& picture) {
+    if (!pick.contains("crop")) return std::nullopt;
+    const json& crop = pick["crop"];
+    if (!crop.is_array() || crop.size() != 4) fail("\"crop\" is [x, y, width, height] in pixels");
+    const CGRect rect = CGRectMake(number(crop[0], "x"), number(crop[1], "y"), number(crop[2], "width"), number(crop[3], "height"));
+    const CGSize size = picture.size();
+    if (rect.origin.x < 0 || rect.origin.y < 0 || rect.size.width < 1 || rect.size.height < 1 ||
+        rect.origin.x + rect.size.width > size.width || rect.origin.y + rect.size.height > size.height)
+        fail("\"crop\" must lie inside the picture");
+    return rect;
+}
+
+const ConsoleEvents::Event pick("pick", [](const json& value) {
+    auto picker = pickerOnScreen();
+    if (!picker) fail("no image picker is on screen");
+    if (UIApplication::sharedApplication()->isIgnoringInteractionEvents()) fail("the image picker is still moving");
+    if (value == "cancel") return picker->userDidCancel();
+    if (!value.is_object()) fail("\"pick\" takes {\"photo\": n} in the library, {} at the camera, or \"cancel\"");
+    auto picture = pictureFor(*picker, value);
+    if (!picture) fail("the picture can no longer be read");
+    const bool edited = !value.contains("edited") || value["edited"] != false;
+    picker->userDidPick(picture, cropFor(value, *picture), edited);
+});
+
+const ConsoleEvents::Subject album("album", [] {
+    json list = json::array();
+    for (const auto& picture : UISavedPhotosAlbum::shared().pictures())
+        list.push_back({{"pixels", {picture.width, picture.height}}, {"path", picture.path}});
+    return list;
+});
+}  // namespace

@@ -1,0 +1,168 @@
+#include "UIImageRepresentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <libdeflate.h>
+
+#include "JPEGErrorJump.h"
+
+namespace {
+// PNG: each row filtered by whichever of the five filters gives the smallest sum of magnitudes
+// (libpng's own heuristic), then one zlib stream from libdeflate. Deflate is most of the time a
+// photo takes to save, on the main thread; libdeflate at level 2 gives files smaller than
+// zlib's default level in a fraction of its time (benchmarks/PhotoSaveBenchmark.cpp).
+constexpr int kDeflateLevel = 2;
+
+enum Filter : std::uint8_t { None, Sub, Up, Average, Paeth };
+
+inline std::uint8_t paeth(int left, int above, int corner) {
+    const int p = left + above - corner;
+    const int pa = std::abs(p - left), pb = std::abs(p - above), pc = std::abs(p - corner);
+    return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? left : pb <= pc ? above : corner);
+}
+
+// Each filter in a loop of its own, the first pixel apart, so the compiler can vectorise them.
+template <class Predict>
+void filterWith(const std::uint8_t* row, const std::uint8_t* prior, std::size_t length, std::size_t bpp, std::uint8_t* out,
+                Predict predict) {
+    for (std::size_t i = 0; i < bpp && i < length; ++i) out[i] = static_cast<std::uint8_t>(row[i] - predict(0, prior[i], 0));
+    for (std::size_t i = bpp; i < length; ++i)
+        out[i] = static_cast<std::uint8_t>(row[i] - predict(row[i - bpp], prior[i], prior[i - bpp]));
+}
+
+void filterRow(Filter filter, const std::uint8_t* row, const std::uint8_t* prior, std::size_t length, std::size_t bpp,
+               std::uint8_t* out) {
+    switch (filter) {
+        case None: return filterWith(row, prior, length, bpp, out, [](int, int, int) { return 0; });
+        case Sub: return filterWith(row, prior, length, bpp, out, [](int left, int, int) { return left; });
+        case Up: return filterWith(row, prior, length, bpp, out, [](int, int above, int) { return above; });
+        case Average: return filterWith(row, prior, length, bpp, out, [](int left, int above, int) { return (left + above) >> 1; });
+        case Paeth: return filterWith(row, prior, length, bpp, out, paeth);
+    }
+}
+
+std::size_t magnitude(const std::uint8_t* filtered, std::size_t length) {
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < length; ++i) sum += static_cast<unsigned>(std::abs(static_cast<int>(static_cast<std::int8_t>(filtered[i]))));
+    return sum;
+}
+
+// The rows as the PNG stream carries them: a filter byte, then the filtered samples.
+std::vector<std::uint8_t> filteredRows(const CGImage& image, bool opaque) {
+    const std::size_t bpp = opaque ? 3 : 4, length = image.width * bpp;
+    std::vector<std::uint8_t> out(image.height * (length + 1));
+    std::vector<std::uint8_t> row(length), prior(length, 0), trial(length);
+    for (std::size_t y = 0; y < image.height; ++y) {
+        const std::uint8_t* pixel = image.row(y);
+        for (std::size_t x = 0; x < image.width; ++x, pixel += CGImage::kBytesPerPixel) {
+            const unsigned alpha = pixel[3];
+            for (std::size_t c = 0; c < 3; ++c)
+                row[x * bpp + c] = opaque || alpha == 255 ? pixel[c]
+                                   : alpha == 0           ? 0
+                                                          : static_cast<std::uint8_t>(std::min(255u, (pixel[c] * 255 + alpha / 2) / alpha));
+            if (!opaque) row[x * bpp + 3] = pixel[3];
+        }
+        std::uint8_t* target = out.data() + y * (length + 1);
+        std::size_t best = SIZE_MAX;
+        for (Filter filter : {None, Sub, Up, Average, Paeth}) {
+            filterRow(filter, row.data(), prior.data(), length, bpp, trial.data());
+            if (const std::size_t size = magnitude(trial.data(), length); size < best) {
+                best = size;
+                target[0] = filter;
+                std::copy(trial.begin(), trial.end(), target + 1);
+            }
+        }
+        std::swap(row, prior);
+    }
+    return out;
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void chunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_t* data, std::size_t length) {
+    put32(out, static_cast<std::uint32_t>(length));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + length);
+    put32(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
+}
+
+std::shared_ptr<NSData> encodePNG(const CGImage& image) {
+    if (image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF) return nullptr;
+    const bool opaque = image.isOpaque();
+    const std::vector<std::uint8_t> rows = filteredRows(image, opaque);
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
+    if (!compressor) return nullptr;
+    std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    const std::size_t size = libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size());
+    libdeflate_free_compressor(compressor);
+    if (size == 0) return nullptr;
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    put32(header, static_cast<std::uint32_t>(image.width));
+    put32(header, static_cast<std::uint32_t>(image.height));
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+    chunk(out, "IHDR", header.data(), header.size());
+    chunk(out, "IDAT", compressed.data(), size);
+    chunk(out, "IEND", nullptr, 0);
+    return NSData::dataWithBytes(std::move(out));
+}
+
+// The library allocates the output buffer; nothing with a destructor lives across setjmp.
+bool writeJPEG(const CGImage& image, int quality, unsigned char** buffer, unsigned long* size) {
+    jpeg_compress_struct info{};
+    JPEGErrorJump error{};
+    info.err = error.install();
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = static_cast<JDIMENSION>(image.width);
+    info.image_height = static_cast<JDIMENSION>(image.height);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.row(info.next_scanline));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+}  // namespace
+
+namespace {
+bool pngFailing = false;
+}
+
+void UIImagePNGRepresentationSetFailing(bool failing) { pngFailing = failing; }
+
+std::shared_ptr<NSData> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image) {
+    return !pngFailing && image && image->CGImage() ? encodePNG(*image->CGImage()) : nullptr;
+}
+
+std::shared_ptr<NSData> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, CGFloat compressionQuality) {
+    if (!image || !image->CGImage() || image->CGImage()->width > JPEG_MAX_DIMENSION ||
+        image->CGImage()->height > JPEG_MAX_DIMENSION)
+        return nullptr;
+    const int quality = static_cast<int>(std::lround(std::clamp(compressionQuality, 0.0, 1.0) * 100));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool written = writeJPEG(*image->CGImage(), std::max(1, quality), &buffer, &size);
+    std::shared_ptr<NSData> data;
+    if (written && size > 0) data = NSData::dataWithBytes(std::vector<std::uint8_t>(buffer, buffer + size));
+    std::free(buffer);
+    return data;
+}
