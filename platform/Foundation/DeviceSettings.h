@@ -15,4 +15,6 @@ struct DeviceSettings {
     std::string bundlePath;     // the app's bundle: executable and resources
 
     static DeviceSettings& current();
+    // Puts every setting back to a new phone's.
+    static void reset() { current() = DeviceSettings{}; }
 };

@@ -24,9 +24,17 @@ public:
     Phone(Options options, std::string delegateClassName);
     ~Phone();
 
+    // Plays the events; 0 at their end, 1 when the events or the sandbox cannot be had, and
+    // kCrashed after a `crashed` line, when the app threw out of an action, a queued block or
+    // an event.
     int run();
 
+    static constexpr int kCrashed = 3;
+
 private:
+    // The app's home: the folder --sandbox names, or a new temporary one; false after a message
+    // on standard error.
+    bool prepareSandbox();
     void handleLine(const std::string& line);
     void handleEvent(const std::string& name, const nlohmann::json& value);
     void launch();

@@ -79,6 +79,7 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         auto& siblings = parent->subviews_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
     }
+    view->layer_->removeFromSuperlayer();
     index = std::min(index, subviews_.size());
     // The layer goes below the layer of the subview it is put behind, above the view's own sublayers.
     const auto& layers = layer_->sublayers();
