@@ -70,7 +70,7 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view) { insertSubview(vie
 
 void UIView::insertSubview_atIndex(const std::shared_ptr<UIView>& view, std::size_t index) { insertSubview(view, index); }
 
-void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+void UIView::insertSubview(std::shared_ptr<UIView> view, std::size_t index) {
     if (!view || view.get() == this) return;
     const auto oldWindow = view->window();
     if (view->superview().get() == this) {

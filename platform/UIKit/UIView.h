@@ -83,7 +83,8 @@ protected:
     virtual void didMoveToWindow();
 
 private:
-    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    // By value: the caller's reference may be to an element of subviews_, which this moves.
+    void insertSubview(std::shared_ptr<UIView> view, std::size_t index);
     void resizeSubviews(const CGSize& oldSize);
     void notifyWindowChange(const std::shared_ptr<UIWindow>& oldWindow);
 
