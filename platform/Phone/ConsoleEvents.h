@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,5 +32,9 @@ const Handler* deviceSetting(const std::string& key);
 const Inspection* subject(const std::string& name);
 // The names of the registered subjects, for the console's error line.
 std::string subjectNames();
+// What is registered, by name: for tools that drive the console with every event it knows.
+std::vector<std::string> eventNames();
+std::vector<std::string> deviceSettingKeys();
+std::vector<std::string> subjectList();
 
 }  // namespace ConsoleEvents

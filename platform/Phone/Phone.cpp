@@ -102,7 +102,10 @@ int Phone::run() {
     }
     CrashReporter::install();
     if (!prepareSandbox()) return 1;
-    std::istream& input = options_.eventsFile ? file : std::cin;
+    return play(options_.eventsFile ? file : std::cin);
+}
+
+int Phone::play(std::istream& input) {
     NSLogSetSink([](const std::string& line) { PhoneOutput::emit("log", line); });
     WebPageEngine::setFactory([] { return std::make_unique<SimulatedPage>(); });
     try {

@@ -29,12 +29,15 @@ public:
     // an event.
     int run();
 
+    // The two halves of run(), for a driver that brings its own events (the fuzzer). The app's
+    // home: the folder --sandbox names, or a new temporary one; false after a message on
+    // standard error. Then the events of the stream, one per line.
+    bool prepareSandbox();
+    int play(std::istream& input);
+
     static constexpr int kCrashed = 3;
 
 private:
-    // The app's home: the folder --sandbox names, or a new temporary one; false after a message
-    // on standard error.
-    bool prepareSandbox();
     void handleLine(const std::string& line);
     void handleEvent(const std::string& name, const nlohmann::json& value);
     void launch();
