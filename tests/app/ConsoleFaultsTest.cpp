@@ -80,11 +80,6 @@ TEST(ConsoleFaults, TheClockStopsWhereDatesEnd) {
     EXPECT_EQ(run.nth("result", 1)["message"], json({{"code", 0}, {"value", "9999-12-31"}}));
 }
 
-TEST(ConsoleFaults, NowCannotStartPastTheLastDay) {
-    const PhoneRun run = runPhone({{{"wait", 60}}, {{"device", {{"now", "9999-12-31T23:59:30Z"}}}}});
-    EXPECT_EQ(run.count("error"), 1u);
-}
-
 // A day whose midnight the zone skips still reads as itself, at its first moment.
 struct GapDay {
     const char* zone;

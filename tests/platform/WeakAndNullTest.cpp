@@ -71,14 +71,17 @@ TEST_F(WeakAndNull, ADialogWithoutItsHostOrDelegateDoesNothing) {
 TEST_F(WeakAndNull, APageGoneBeforeItsLoadFinishesLoadsNothing) {
     std::ostringstream output;
     PhoneOutput::setStream(&output);
-    writeFile(bundle() + "/page.html", "<html></html>");
-    const std::string url = "file://" + bundle() + "/page.html";
-    {
-        SimulatedPage gone;
-        gone.load(url, "agent");
-    }
-    SimulatedPage next;  // may well take the old page's place in memory
+    writeFile(bundle() + "/old.html", "<html></html>");
+    writeFile(bundle() + "/new.html", "<html></html>");
+    auto gone = std::make_unique<SimulatedPage>();
+    gone->load("file://" + bundle() + "/old.html", "agent");
+    const void* place = gone.get();
+    gone.reset();
+    auto next = std::make_unique<SimulatedPage>();  // the allocator hands the same place out again
+    EXPECT_EQ(next.get(), place);
+    next->load("file://" + bundle() + "/new.html", "agent");
     MainLoop::main().runDue();
     PhoneOutput::setStream(&std::cout);
-    EXPECT_EQ(output.str(), "");
+    EXPECT_EQ(output.str().find("old.html"), std::string::npos) << output.str();
+    EXPECT_NE(output.str().find("new.html"), std::string::npos) << output.str();
 }
