@@ -28,7 +28,7 @@ constexpr FatalSignal kFatal[] = {
     {SIGILL, "{\"crashed\":{\"reason\":\"signal SIGILL\"}}\n"},
     {SIGABRT, "{\"crashed\":{\"reason\":\"signal SIGABRT\"}}\n"},
 };
-constexpr int kEndedFromOutside[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kEndedFromOutside[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
 
 void removeSandbox() {
     if (!sandbox[0]) return;

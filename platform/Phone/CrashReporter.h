@@ -6,7 +6,8 @@
 namespace CrashReporter {
 
 // Catches the fatal signals (a crash line, then the signal's own end) and the ones that end the
-// phone from outside (SIGTERM, SIGINT, SIGHUP: no crash line); both remove the sandbox first.
+// phone from outside (SIGTERM, SIGINT, SIGHUP, SIGPIPE: no crash line); both remove the sandbox
+// first.
 void install();
 // The temporary sandbox to remove when a signal ends the phone; forgetSandbox() once it is gone.
 void removeOnCrash(const std::string& folder);
