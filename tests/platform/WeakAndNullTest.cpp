@@ -75,10 +75,9 @@ TEST_F(WeakAndNull, APageGoneBeforeItsLoadFinishesLoadsNothing) {
     writeFile(bundle() + "/new.html", "<html></html>");
     auto gone = std::make_unique<SimulatedPage>();
     gone->load("file://" + bundle() + "/old.html", "agent");
-    const void* place = gone.get();
     gone.reset();
-    auto next = std::make_unique<SimulatedPage>();  // the allocator hands the same place out again
-    EXPECT_EQ(next.get(), place);
+    // The plain allocator hands the same place out again (a sanitizer's keeps it back a while).
+    auto next = std::make_unique<SimulatedPage>();
     next->load("file://" + bundle() + "/new.html", "agent");
     MainLoop::main().runDue();
     PhoneOutput::setStream(&std::cout);
