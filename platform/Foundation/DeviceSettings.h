@@ -20,4 +20,6 @@ struct DeviceSettings {
     std::vector<std::string> installedAppSchemes;  // the URL schemes of the other apps installed
 
     static DeviceSettings& current();
+    // Puts every setting back to a new phone's.
+    static void reset() { current() = DeviceSettings{}; }
 };

@@ -134,8 +134,17 @@ nlohmann::json propertyListAt(const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::shared_ptr<NSBundle> NSBundle::mainBundle() {
+namespace {
+std::map<std::string, std::shared_ptr<NSBundle>>& bundlesByPath() {
     static std::map<std::string, std::shared_ptr<NSBundle>> bundles;
+    return bundles;
+}
+}  // namespace
+
+void NSBundle::resetMainBundles() { bundlesByPath().clear(); }
+
+std::shared_ptr<NSBundle> NSBundle::mainBundle() {
+    auto& bundles = bundlesByPath();
     const std::string path = DeviceSettings::current().bundlePath;
     auto& bundle = bundles[path];
     if (!bundle) bundle = alloc<NSBundle>()->initWithPath(path);

@@ -12,6 +12,8 @@ class NSBundle : public NSObject {
 public:
     // The bundle at DeviceSettings' bundle path as it is now; the same object for the same path.
     static std::shared_ptr<NSBundle> mainBundle();
+    // Forgets every bundle read so far, so the next mainBundle() reads its Info.plist anew.
+    static void resetMainBundles();
 
     std::shared_ptr<NSBundle> initWithPath(const std::string& path);
 

@@ -33,6 +33,22 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, co
     format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneName)));
     return format;
 }
+
+// A strict read refuses a text whose moment falls in a gap of the zone (a day whose midnight the
+// clocks skip). Such a text still names that day, at its first moment: a lenient read moves it
+// past the gap, and writing it back gives the very text only when nothing else was bent.
+std::shared_ptr<NSDate> dateInZoneGap(const icu::SimpleDateFormat& strict, const icu::UnicodeString& text) {
+    std::unique_ptr<icu::SimpleDateFormat> lenient(strict.clone());
+    lenient->setLenient(true);
+    icu::ParsePosition position(0);
+    const UDate moment = lenient->parse(text, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != text.length()) return nullptr;
+    icu::UnicodeString written;
+    strict.format(moment, written);
+    if (written != text) return nullptr;
+    return NSDate::dateWithTimeIntervalSince1970(moment / 1000.0);
+}
+
 }  // namespace
 
 NSDateFormatter::NSDateFormatter() = default;
@@ -81,8 +97,9 @@ std::shared_ptr<NSDate> NSDateFormatter::dateFromString(const std::string& text)
     icu::ParsePosition position(0);
     const UDate moment = formatter_->icu().parse(unicodeText, position);
     const bool wholeText = position.getIndex() == unicodeText.length();
-    if (position.getErrorIndex() >= 0 || position.getIndex() == 0 || !wholeText) return nullptr;
-    return NSDate::dateWithTimeIntervalSince1970(moment / 1000.0);
+    if (position.getErrorIndex() < 0 && position.getIndex() > 0 && wholeText)
+        return NSDate::dateWithTimeIntervalSince1970(moment / 1000.0);
+    return dateInZoneGap(formatter_->icu(), unicodeText);
 }
 
 std::string NSDateFormatter::stringFromDate(const std::shared_ptr<NSDate>& date) const {

@@ -13,6 +13,8 @@ enum NSHTTPCookieAcceptPolicy {
 class NSHTTPCookieStorage : public NSObject {
 public:
     static std::shared_ptr<NSHTTPCookieStorage> sharedHTTPCookieStorage();
+    // The next sharedHTTPCookieStorage() is a new storage with the phone's default policy.
+    static void resetSharedHTTPCookieStorage();
 
     NSHTTPCookieAcceptPolicy cookieAcceptPolicy() const { return policy_; }
     void setCookieAcceptPolicy(NSHTTPCookieAcceptPolicy policy) { policy_ = policy; }

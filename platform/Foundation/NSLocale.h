@@ -10,6 +10,9 @@ class NSLocale : public NSObject {
 public:
     // The phone's locale, as its settings are now.
     static std::shared_ptr<NSLocale> currentLocale();
+    // Whether the identifier names a language the system knows, with a known script and region
+    // when it gives them ("zh_Hans", "en_US_POSIX" yes; "xx_YY" no).
+    static bool isKnownLocaleIdentifier(const std::string& identifier);
 
     std::shared_ptr<NSLocale> initWithLocaleIdentifier(const std::string& identifier);
     const std::string& localeIdentifier() const { return identifier_; }

@@ -3,11 +3,13 @@
 #include <iostream>
 
 namespace {
+void toStandardError(const std::string& line) { std::cerr << line << '\n'; }
+
 NSLogSink& sink() {
-    static NSLogSink current = [](const std::string& line) { std::cerr << line << '\n'; };
+    static NSLogSink current = toStandardError;
     return current;
 }
 }  // namespace
 
-void NSLogSetSink(NSLogSink newSink) { sink() = std::move(newSink); }
+void NSLogSetSink(NSLogSink newSink) { sink() = newSink ? std::move(newSink) : toStandardError; }
 void NSLogLine(const std::string& line) { sink()(line); }

@@ -7,7 +7,7 @@
 #include "NSString.h"
 
 using NSLogSink = std::function<void(const std::string& line)>;
-// Where log lines go; by default, standard error.
+// Where log lines go; by default (and after a null sink), standard error.
 void NSLogSetSink(NSLogSink sink);
 void NSLogLine(const std::string& line);
 

@@ -13,6 +13,12 @@ template <class T> const T* find(const std::map<std::string, T>& entries, const 
     return found == entries.end() ? nullptr : &found->second;
 }
 
+template <class T> std::vector<std::string> namesIn(const std::map<std::string, T>& entries) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.first);
+    return names;
+}
+
 struct EventTag {
     Handler handler;
 };
@@ -60,5 +66,9 @@ std::string subjectNames() {
     for (const auto& [name, inspection] : table<Inspection>()) names += (names.empty() ? "\"" : ", \"") + name + "\"";
     return names;
 }
+
+std::vector<std::string> eventNames() { return namesIn(table<EventTag>()); }
+std::vector<std::string> deviceSettingKeys() { return namesIn(table<SettingTag>()); }
+std::vector<std::string> subjectList() { return namesIn(table<Inspection>()); }
 
 }  // namespace ConsoleEvents

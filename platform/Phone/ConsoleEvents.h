@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,10 @@ const Handler* deviceSetting(const std::string& key);
 const Inspection* subject(const std::string& name);
 // The names of the registered subjects, for the console's error line.
 std::string subjectNames();
+// What is registered, by name: for tools that drive the console with every event it knows.
+std::vector<std::string> eventNames();
+std::vector<std::string> deviceSettingKeys();
+std::vector<std::string> subjectList();
 
 // Files named in events: a relative path starts at the events file's folder (the working
 // folder for standard input).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "ConsoleEvents.h"
 #include "ConsoleInput.h"
@@ -33,11 +34,11 @@ json color(const std::shared_ptr<UIColor>& c) { return inspectColor(c); }
 json className(const std::shared_ptr<NSObject>& object) { return object ? json(object->className()) : json(); }
 
 json ownSublayers(const UIView& v) {
+    std::unordered_set<const CALayer*> ofSubviews;
+    for (const auto& sub : v.subviews()) ofSubviews.insert(sub->layer().get());
     json layers = json::array();
     for (const auto& layer : v.layer()->sublayers()) {
-        bool ofSubview = false;
-        for (const auto& sub : v.subviews()) ofSubview = ofSubview || sub->layer() == layer;
-        if (ofSubview) continue;
+        if (ofSubviews.count(layer.get())) continue;
         layers.push_back({{"frame", rect(layer->frame())}, {"backgroundColor", color(layer->backgroundColor())}});
     }
     return layers;

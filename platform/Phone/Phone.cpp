@@ -8,10 +8,12 @@
 #include <iostream>
 
 #include "ConsoleEvents.h"
+#include "CrashReporter.h"
 #include "ConsoleInput.h"
 #include "Foundation/DeviceSettings.h"
 #include "Foundation/NSLog.h"
 #include "PhoneOutput.h"
+#include "PhoneState.h"
 #include "SimulatedPage.h"
 #include "UIKit/UIApplication.h"
 #include "dispatch/MainLoop.h"
@@ -46,34 +48,78 @@ std::optional<Phone::Options> Phone::parseArguments(int argc, char* argv[]) {
 
 Phone::Phone(Options options, std::string delegateClassName)
     : options_(std::move(options)), delegateClassName_(std::move(delegateClassName)) {
+    const std::string bundlePath = DeviceSettings::current().bundlePath;
+    PhoneState::reset();
     auto& device = DeviceSettings::current();
-    if (device.bundlePath.empty()) device.bundlePath = executableFolder();
+    device.bundlePath = bundlePath.empty() ? executableFolder() : bundlePath;
     device.clockOrigin =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 Phone::~Phone() {
+    delegate_.reset();
+    PhoneState::reset();
+    CrashReporter::forgetSandbox();
     std::error_code ignored;
     if (temporarySandbox_) fs::remove_all(sandbox_, ignored);
+}
+
+bool Phone::prepareSandbox() {
+    std::error_code error;
+    if (options_.sandbox) {
+        sandbox_ = fs::absolute(*options_.sandbox, error).string();
+    } else {
+        const fs::path temporary = fs::temp_directory_path(error);
+        std::string pattern = (temporary / "tolvane-phone-XXXXXX").string();
+        if (!error && !mkdtemp(pattern.data())) error = std::error_code(errno, std::generic_category());
+        sandbox_ = pattern;
+        temporarySandbox_ = !error;
+    }
+    for (const char* folder : {"Documents", "Library/Caches", "tmp"})
+        if (!error) fs::create_directories(fs::path(sandbox_) / folder, error);
+    if (error) {
+        std::cerr << "cannot make the sandbox " << (options_.sandbox ? *options_.sandbox : "folder") << ": "
+                  << error.message() << '\n';
+        return false;
+    }
+    if (temporarySandbox_) CrashReporter::removeOnCrash(sandbox_);
+    return true;
 }
 
 int Phone::run() {
     std::ifstream file;
     if (options_.eventsFile) {
+        std::error_code error;
+        if (fs::is_directory(*options_.eventsFile, error)) {
+            std::cerr << "cannot read " << *options_.eventsFile << ": it is a folder\n";
+            return 1;
+        }
         file.open(*options_.eventsFile);
         if (!file) {
             std::cerr << "cannot read " << *options_.eventsFile << '\n';
             return 1;
         }
     }
-    std::istream& input = options_.eventsFile ? file : std::cin;
+    CrashReporter::install();
+    if (!prepareSandbox()) return 1;
     ConsoleEvents::setEventsFolder(options_.eventsFile ? fs::absolute(*options_.eventsFile).parent_path().string() : "");
+    return play(options_.eventsFile ? file : std::cin);
+}
+
+int Phone::play(std::istream& input) {
     NSLogSetSink([](const std::string& line) { PhoneOutput::emit("log", line); });
     WebPageEngine::setFactory([] { return std::make_unique<SimulatedPage>(); });
-    for (std::string line; std::getline(input, line);) handleLine(line);
+    try {
+        for (std::string line; std::getline(input, line);) handleLine(line);
+    } catch (...) {
+        PhoneOutput::emit("crashed", {{"reason", CrashReporter::reasonOfCurrentException()}});
+        return kCrashed;
+    }
     return 0;
 }
 
+// Input the console cannot use is an `error` line; anything else thrown is the app's own fault
+// and goes on up as a crash.
 void Phone::handleLine(const std::string& line) {
     const auto start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') return;
@@ -84,8 +130,6 @@ void Phone::handleLine(const std::string& line) {
         handleEvent(event.begin().key(), event.begin().value());
     } catch (const ConsoleError& error) {
         PhoneOutput::emit("error", error.message);
-    } catch (const json::exception& error) {
-        PhoneOutput::emit("error", std::string("bad event: ") + error.what());
     }
     MainLoop::main().runDue();
 }
@@ -114,15 +158,6 @@ void Phone::applyDevice(const json& settings) {
 void Phone::launch() {
     if (launched_) return;
     launched_ = true;
-    if (options_.sandbox) {
-        sandbox_ = fs::absolute(*options_.sandbox).string();
-    } else {
-        std::string pattern = (fs::temp_directory_path() / "tolvane-phone-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) fail("cannot make a sandbox folder");
-        sandbox_ = pattern;
-        temporarySandbox_ = true;
-    }
-    for (const char* folder : {"Documents", "Library/Caches", "tmp"}) fs::create_directories(fs::path(sandbox_) / folder);
     DeviceSettings::current().homeDirectory = sandbox_;
 
     const ObjCClass* delegateClass = NSClassFromString(delegateClassName_);

@@ -24,7 +24,18 @@ public:
     Phone(Options options, std::string delegateClassName);
     ~Phone();
 
+    // Plays the events; 0 at their end, 1 when the events or the sandbox cannot be had, and
+    // kCrashed after a `crashed` line, when the app threw out of an action, a queued block or
+    // an event.
     int run();
+
+    // The two halves of run(), for a driver that brings its own events (the fuzzer). The app's
+    // home: the folder --sandbox names, or a new temporary one; false after a message on
+    // standard error. Then the events of the stream, one per line.
+    bool prepareSandbox();
+    int play(std::istream& input);
+
+    static constexpr int kCrashed = 3;
 
 private:
     void handleLine(const std::string& line);

@@ -51,9 +51,9 @@ SimulatedPage* SimulatedPage::current() { return livePages().empty() ? nullptr :
 // The page arrives on a later turn; a load started meanwhile replaces it.
 void SimulatedPage::load(const std::string& url, const std::string& userAgent) {
     const unsigned long number = ++loadNumber_;
-    dispatch_async(dispatch_get_main_queue(), [this, number, url, userAgent] {
-        const auto& pages = livePages();
-        if (std::find(pages.begin(), pages.end(), this) != pages.end() && number == loadNumber_) finishLoad(url, userAgent);
+    std::weak_ptr<int> alive = alive_;
+    dispatch_async(dispatch_get_main_queue(), [this, alive, number, url, userAgent] {
+        if (alive.lock() && number == loadNumber_) finishLoad(url, userAgent);
     });
 }
 

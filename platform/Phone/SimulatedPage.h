@@ -2,6 +2,7 @@
 // The page side of the phone's web views. There is no script engine: the page's commands come
 // from the console, the shell's answers to them are shown as results, and every other script
 // that native code runs in the page is shown as it is.
+#include <memory>
 #include <string>
 
 #include "UIKit/WebPageEngine.h"
@@ -26,4 +27,7 @@ private:
 
     Client* client_ = nullptr;
     unsigned long loadNumber_ = 0;
+    // Lives exactly as long as the page: a deferred load that finds it gone does nothing, even
+    // when a new page has taken the old one's address.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

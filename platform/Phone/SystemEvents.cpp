@@ -1,8 +1,12 @@
 // What the system does to the app: time passing, memory warnings, reloads, URLs from other apps.
+#include <algorithm>
+
 #include "ConsoleEvents.h"
 #include "ConsoleInput.h"
 #include "Foundation/NSURL.h"
+#include "Foundation/DeviceSettings.h"
 #include "Inspector.h"
+#include "PhoneClock.h"
 #include "PhoneOutput.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIWebView.h"
@@ -11,7 +15,12 @@
 using nlohmann::json;
 
 namespace {
-const ConsoleEvents::Event wait("wait", [](const json& value) { MainLoop::main().advance(number(value, "wait")); });
+const ConsoleEvents::Event wait("wait", [](const json& value) {
+    // A wait of less than nothing moves nothing.
+    const double seconds = std::max(0.0, number(value, "wait"));
+    PhoneClock::checkMoment(DeviceSettings::current().clockOrigin + MainLoop::main().now() + seconds, "\"wait\"");
+    MainLoop::main().advance(seconds);
+});
 
 const ConsoleEvents::Event memoryWarning("memoryWarning", [](const json&) {
     UIApplication::sharedApplication()->sendMemoryWarning();

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 
+CALayer::~CALayer() {
+    for (const auto& layer : sublayers_) layer->superlayer_ = nullptr;
+}
+
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) { insertSublayer_atIndex(layer, sublayers_.size()); }
 
 void CALayer::insertSublayer_atIndex(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     layer->removeFromSuperlayer();
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(std::min(index, sublayers_.size())), layer);
-    layer->superlayer_ = self<CALayer>();
+    layer->superlayer_ = this;
 }
 
 void CALayer::removeFromSuperlayer() {
-    auto parent = superlayer_.lock();
-    if (!parent) return;
-    auto& siblings = parent->sublayers_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), shared_from_this()), siblings.end());
-    superlayer_.reset();
+    if (!superlayer_) return;
+    auto& siblings = superlayer_->sublayers_;
+    superlayer_ = nullptr;
+    const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& layer) { return layer.get() == this; });
+    if (found == siblings.end()) return;
+    const auto keepAlive = *found;  // the layer may be the superlayer's last owner of it
+    siblings.erase(found);
 }

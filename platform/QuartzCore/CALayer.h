@@ -8,6 +8,10 @@
 
 class CALayer : public NSObject {
 public:
+    CALayer() = default;
+    CALayer(const CALayer&) = delete;
+    CALayer& operator=(const CALayer&) = delete;
+
     static std::shared_ptr<CALayer> layer() { return alloc<CALayer>(); }
 
     CGRect frame() const { return frame_; }
@@ -27,7 +31,9 @@ public:
     void addSublayer(const std::shared_ptr<CALayer>& layer);
     void insertSublayer_atIndex(const std::shared_ptr<CALayer>& layer, std::size_t index);
     void removeFromSuperlayer();
-    std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
+    // A layer may live inside its view (UIView's own), so the superlayer is given plainly.
+    CALayer* superlayer() const { return superlayer_; }
+    ~CALayer() override;
 
 private:
     CGRect frame_;
@@ -36,5 +42,7 @@ private:
     CGFloat borderWidth_ = 0;
     CGColorRef borderColor_ = std::make_shared<const CGColor>(CGColor{0, 0, 0, 1});
     std::vector<std::shared_ptr<CALayer>> sublayers_;
-    std::weak_ptr<CALayer> superlayer_;
+    // Not owned; the superlayer clears it when it lets the layer go or goes itself. A plain
+    // pointer rather than a weak one: every view has a layer, and every byte counts.
+    CALayer* superlayer_ = nullptr;
 };

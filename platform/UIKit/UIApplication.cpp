@@ -13,10 +13,20 @@
 #include "UIViewController.h"
 #include "UIWindow.h"
 
-std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
-    static auto application = alloc<UIApplication>();
+namespace {
+std::shared_ptr<UIApplication>& theApplication() {
+    static std::shared_ptr<UIApplication> application;
     return application;
 }
+}  // namespace
+
+std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
+    auto& application = theApplication();
+    if (!application) application = alloc<UIApplication>();
+    return application;
+}
+
+void UIApplication::resetSharedApplication() { theApplication().reset(); }
 
 namespace {
 // From iOS 7 on the status bar follows each view controller unless the information property list

@@ -19,6 +19,8 @@ enum UIStatusBarStyle : long {
 class UIApplication : public UIResponder {
 public:
     static std::shared_ptr<UIApplication> sharedApplication();
+    // The next sharedApplication() is a new application, as on a freshly started phone.
+    static void resetSharedApplication();
 
     // Not owned: the application main keeps the delegate alive.
     std::shared_ptr<UIApplicationDelegate> delegate() const { return delegate_.lock(); }

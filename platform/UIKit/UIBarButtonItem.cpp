@@ -3,7 +3,8 @@
 std::shared_ptr<UIBarButtonItem> UIBarButtonItem::initWithTitle_style_target_action(
     const NSString& title, UIBarButtonItemStyle style, const std::shared_ptr<NSObject>& target, SEL action) {
     title_ = title;
-    style_ = style;
+    hasTitle_ = true;
+    style_ = static_cast<std::int32_t>(style);
     target_ = target;
     action_ = std::move(action);
     return self<UIBarButtonItem>();
@@ -11,7 +12,8 @@ std::shared_ptr<UIBarButtonItem> UIBarButtonItem::initWithTitle_style_target_act
 
 std::shared_ptr<UIBarButtonItem> UIBarButtonItem::initWithBarButtonSystemItem_target_action(
     UIBarButtonSystemItem systemItem, const std::shared_ptr<NSObject>& target, SEL action) {
-    systemItem_ = systemItem;
+    systemItem_ = static_cast<std::int32_t>(systemItem);
+    hasSystemItem_ = true;
     target_ = target;
     action_ = std::move(action);
     return self<UIBarButtonItem>();

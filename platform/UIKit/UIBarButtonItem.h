@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -25,9 +26,11 @@ public:
                                                                                const std::shared_ptr<NSObject>& target,
                                                                                SEL action);
 
-    std::optional<NSString> title() const { return title_; }
-    UIBarButtonItemStyle style() const { return style_; }
-    std::optional<UIBarButtonSystemItem> systemItem() const { return systemItem_; }
+    std::optional<NSString> title() const { return hasTitle_ ? std::optional<NSString>(title_) : std::nullopt; }
+    UIBarButtonItemStyle style() const { return static_cast<UIBarButtonItemStyle>(style_); }
+    std::optional<UIBarButtonSystemItem> systemItem() const {
+        return hasSystemItem_ ? std::optional(static_cast<UIBarButtonSystemItem>(systemItem_)) : std::nullopt;
+    }
     std::shared_ptr<NSObject> target() const { return target_.lock(); }
     const SEL& action() const { return action_; }
 
@@ -35,9 +38,12 @@ public:
     void sendAction();
 
 private:
-    std::optional<NSString> title_;
-    UIBarButtonItemStyle style_ = UIBarButtonItemStylePlain;
-    std::optional<UIBarButtonSystemItem> systemItem_;
+    // Packed, since every hidden toolbar keeps its items: the enums' values are small.
+    NSString title_;
     std::weak_ptr<NSObject> target_;
     SEL action_;
+    std::int32_t style_ = UIBarButtonItemStylePlain;
+    std::int32_t systemItem_ = 0;
+    bool hasTitle_ = false;
+    bool hasSystemItem_ = false;
 };

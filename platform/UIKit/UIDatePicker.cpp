@@ -7,26 +7,27 @@
 
 std::shared_ptr<UIDatePicker> UIDatePicker::initWithFrame(const CGRect& frame) {
     UIControl::initWithFrame(frame);
-    date_ = NSDate::date();
+    date_ = momentOf(NSDate::date());
     return self<UIDatePicker>();
 }
 
-std::shared_ptr<NSDate> UIDatePicker::clamped(std::shared_ptr<NSDate> date) const {
-    if (!date) return date_;
-    if (maximumDate_ && date->timeIntervalSince1970() > maximumDate_->timeIntervalSince1970()) return maximumDate_;
-    if (minimumDate_ && date->timeIntervalSince1970() < minimumDate_->timeIntervalSince1970()) return minimumDate_;
-    return date;
+// A null date leaves the wheel where it is.
+double UIDatePicker::clamped(double moment) const {
+    if (std::isnan(moment)) return date_;
+    if (moment > maximumDate_) return maximumDate_;
+    if (moment < minimumDate_) return minimumDate_;
+    return moment;
 }
 
-void UIDatePicker::setDate(const std::shared_ptr<NSDate>& date) { date_ = clamped(date); }
+void UIDatePicker::setDate(const std::shared_ptr<NSDate>& date) { date_ = clamped(momentOf(date)); }
 
 void UIDatePicker::setMinimumDate(const std::shared_ptr<NSDate>& date) {
-    minimumDate_ = date;
+    minimumDate_ = momentOf(date);
     date_ = clamped(date_);
 }
 
 void UIDatePicker::setMaximumDate(const std::shared_ptr<NSDate>& date) {
-    maximumDate_ = date;
+    maximumDate_ = momentOf(date);
     date_ = clamped(date_);
 }
 
@@ -37,11 +38,11 @@ bool UIDatePicker::turnToDay(const std::string& day) {
     if (!midnight) return false;
     auto calendar = NSCalendar::currentCalendar();
     NSDateComponents turned = calendar->components_fromDate(midnight);
-    const NSDateComponents current = calendar->components_fromDate(date_);
+    const NSDateComponents current = calendar->components_fromDate(date());
     turned.hour = current.hour;
     turned.minute = current.minute;
     turned.second = current.second;
-    date_ = clamped(calendar->dateFromComponents(turned));
+    date_ = clamped(momentOf(calendar->dateFromComponents(turned)));
     sendActionsForControlEvents(UIControlEventValueChanged);
     return true;
 }
@@ -57,7 +58,7 @@ nlohmann::json dayAndMoment(const std::shared_ptr<NSDate>& date) {
 
 void UIDatePicker::inspectDetails(nlohmann::json& node) const {
     node["mode"] = mode_;
-    node["date"] = dayAndMoment(date_);
-    node["maximumDate"] = dayAndMoment(maximumDate_);
+    node["date"] = dayAndMoment(date());
+    node["maximumDate"] = dayAndMoment(maximumDate());
     node["locale"] = locale_ ? nlohmann::json(locale_->localeIdentifier()) : nlohmann::json();
 }

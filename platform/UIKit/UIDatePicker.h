@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <limits>
+
 #include "Foundation/NSDate.h"
 #include "Foundation/NSLocale.h"
 #include "UIControl.h"
@@ -16,11 +19,13 @@ public:
 
     UIDatePickerMode datePickerMode() const { return mode_; }
     void setDatePickerMode(UIDatePickerMode mode) { mode_ = mode; }
-    std::shared_ptr<NSDate> date() const { return date_; }
+    // The dates are kept as moments and handed out as new NSDate objects, as the phone's wheel
+    // does: a hidden wheel stays in the view tree, and small is better.
+    std::shared_ptr<NSDate> date() const { return dateOf(date_); }
     void setDate(const std::shared_ptr<NSDate>& date);
-    std::shared_ptr<NSDate> minimumDate() const { return minimumDate_; }
+    std::shared_ptr<NSDate> minimumDate() const { return dateOf(minimumDate_); }
     void setMinimumDate(const std::shared_ptr<NSDate>& date);
-    std::shared_ptr<NSDate> maximumDate() const { return maximumDate_; }
+    std::shared_ptr<NSDate> maximumDate() const { return dateOf(maximumDate_); }
     void setMaximumDate(const std::shared_ptr<NSDate>& date);
     std::shared_ptr<NSLocale> locale() const { return locale_; }
     void setLocale(const std::shared_ptr<NSLocale>& locale) { locale_ = locale; }
@@ -32,11 +37,17 @@ public:
     void inspectDetails(nlohmann::json& node) const override;
 
 private:
-    std::shared_ptr<NSDate> clamped(std::shared_ptr<NSDate> date) const;
+    // Seconds since 1970; NaN for no date.
+    static constexpr double kNoDate = std::numeric_limits<double>::quiet_NaN();
+    static double momentOf(const std::shared_ptr<NSDate>& date) { return date ? date->timeIntervalSince1970() : kNoDate; }
+    static std::shared_ptr<NSDate> dateOf(double moment) {
+        return std::isnan(moment) ? nullptr : NSDate::dateWithTimeIntervalSince1970(moment);
+    }
+    double clamped(double moment) const;
 
     UIDatePickerMode mode_ = UIDatePickerModeDateAndTime;
-    std::shared_ptr<NSDate> date_;
-    std::shared_ptr<NSDate> minimumDate_;
-    std::shared_ptr<NSDate> maximumDate_;
+    double date_ = kNoDate;
+    double minimumDate_ = kNoDate;
+    double maximumDate_ = kNoDate;
     std::shared_ptr<NSLocale> locale_;
 };

@@ -29,8 +29,7 @@ NSString UIToolbarButton::title() const {
 }
 
 void UIToolbar::setItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& items) {
-    for (const auto& button : buttons_) button->removeFromSuperview();
-    buttons_.clear();
+    for (const auto& button : buttons()) button->removeFromSuperview();
     items_ = items;
     for (const auto& item : items_) {
         if (isFlexibleSpace(*item)) continue;
@@ -39,7 +38,6 @@ void UIToolbar::setItems(const std::vector<std::shared_ptr<UIBarButtonItem>>& it
         button->item_ = item;
         button->addTarget_action_forControlEvents(item, SELECTOR(UIBarButtonItem, sendAction), UIControlEventTouchUpInside);
         addSubview(button);
-        buttons_.push_back(button);
     }
     layoutSubviews();
 }
@@ -56,7 +54,8 @@ void UIToolbar::layoutSubviews() {
     }
     const CGFloat space = flexible ? std::max<CGFloat>(0, frame().size.width - fixed) / flexible : 0;
     CGFloat x = kEdgeMargin;
-    auto button = buttons_.begin();
+    const auto views = buttons();
+    auto button = views.begin();
     for (const auto& item : items_) {
         if (isFlexibleSpace(*item)) {
             x += space;
@@ -68,6 +67,13 @@ void UIToolbar::layoutSubviews() {
     }
 }
 
+std::vector<std::shared_ptr<UIToolbarButton>> UIToolbar::buttons() const {
+    std::vector<std::shared_ptr<UIToolbarButton>> found;
+    for (const auto& view : subviews())
+        if (auto button = objc_cast<UIToolbarButton>(view)) found.push_back(button);
+    return found;
+}
+
 void UIToolbarButton::inspectDetails(nlohmann::json& node) const { node["title"] = title(); }
 
 void UIToolbar::inspectDetails(nlohmann::json& node) const {
@@ -76,7 +82,7 @@ void UIToolbar::inspectDetails(nlohmann::json& node) const {
         nlohmann::json entry = {{"style", item->style()}};
         if (item->title()) entry["title"] = *item->title();
         if (item->systemItem()) entry["systemItem"] = *item->systemItem();
-        entry["action"] = item->action().name.empty() ? nlohmann::json() : nlohmann::json(item->action().name);
+        entry["action"] = item->action().name ? nlohmann::json(item->action().name) : nlohmann::json();
         list.push_back(entry);
     }
     node["items"] = list;

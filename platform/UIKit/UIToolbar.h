@@ -34,5 +34,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<UIBarButtonItem>> items_;
-    std::vector<std::shared_ptr<UIToolbarButton>> buttons_;
+    // The item's button views are the toolbar's subviews, in the order of the items; not kept
+    // apart, since hidden toolbars gather with their overlays.
+    std::vector<std::shared_ptr<UIToolbarButton>> buttons() const;
 };

@@ -9,15 +9,27 @@
 
 std::shared_ptr<UIView> UIView::initWithFrame(const CGRect& frame) {
     frame_ = frame;
-    layer_->setFrame(frame);
+    layer_.setFrame(frame);
     return self<UIView>();
+}
+
+UIView::~UIView() {
+    for (const auto& view : subviews_) view->superview_ = nullptr;
+}
+
+std::shared_ptr<UIView> UIView::superview() const {
+    return superview_ ? std::static_pointer_cast<UIView>(superview_->weak_from_this().lock()) : nullptr;
+}
+
+std::shared_ptr<CALayer> UIView::layer() const {
+    return std::shared_ptr<CALayer>(std::const_pointer_cast<NSObject>(shared_from_this()), &layer_);
 }
 
 void UIView::setFrame(const CGRect& frame) {
     willChangeAnimatableProperty();
     const CGSize oldSize = frame_.size;
     frame_ = frame;
-    layer_->setFrame(frame);
+    layer_.setFrame(frame);
     if (oldSize == frame.size) return;
     if (autoresizesSubviews_) resizeSubviews(oldSize);
     layoutSubviews();
@@ -31,7 +43,7 @@ void UIView::setAlpha(CGFloat alpha) {
 void UIView::setBackgroundColor(const std::shared_ptr<UIColor>& color) {
     willChangeAnimatableProperty();
     backgroundColor_ = color;
-    layer_->setBackgroundColor(color ? color->CGColor() : nullptr);
+    layer_.setBackgroundColor(color ? color->CGColor() : nullptr);
 }
 
 namespace {
@@ -77,7 +89,7 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view) { insertSubview(vie
 
 void UIView::insertSubview_atIndex(const std::shared_ptr<UIView>& view, std::size_t index) { insertSubview(view, index); }
 
-void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+void UIView::insertSubview(std::shared_ptr<UIView> view, std::size_t index) {
     if (!view || view.get() == this) return;
     const auto oldWindow = view->window();
     if (view->superview().get() == this) {
@@ -86,15 +98,18 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         auto& siblings = parent->subviews_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
     }
+    view->layer_.removeFromSuperlayer();
     index = std::min(index, subviews_.size());
     // The layer goes below the layer of the subview it is put behind, above the view's own sublayers.
-    const auto& layers = layer_->sublayers();
+    const auto& layers = layer_.sublayers();
     std::size_t layerIndex = layers.size();
     if (index < subviews_.size())
-        layerIndex = static_cast<std::size_t>(std::find(layers.begin(), layers.end(), subviews_[index]->layer_) - layers.begin());
+        layerIndex = static_cast<std::size_t>(
+            std::find_if(layers.begin(), layers.end(), [&](const auto& layer) { return layer.get() == &subviews_[index]->layer_; }) -
+            layers.begin());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->superview_ = self<UIView>();
-    layer_->insertSublayer_atIndex(view->layer_, layerIndex);
+    view->superview_ = this;
+    layer_.insertSublayer_atIndex(view->layer(), layerIndex);
     view->notifyWindowChange(oldWindow);
 }
 
@@ -104,8 +119,8 @@ void UIView::removeFromSuperview() {
     const auto oldWindow = window();
     auto keepAlive = self<UIView>();
     parent->subviews_.erase(std::find(parent->subviews_.begin(), parent->subviews_.end(), keepAlive));
-    superview_.reset();
-    layer_->removeFromSuperlayer();
+    superview_ = nullptr;
+    layer_.removeFromSuperlayer();
     notifyWindowChange(oldWindow);
 }
 
@@ -138,8 +153,14 @@ bool UIView::resignFirstResponder() {
     return UIResponder::resignFirstResponder();
 }
 
+const std::vector<std::shared_ptr<UIGestureRecognizer>>& UIView::gestureRecognizers() const {
+    static const std::vector<std::shared_ptr<UIGestureRecognizer>> none;
+    return gestureRecognizers_ ? *gestureRecognizers_ : none;
+}
+
 void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
-    gestureRecognizers_.push_back(recognizer);
+    if (!gestureRecognizers_) gestureRecognizers_ = std::make_unique<std::vector<std::shared_ptr<UIGestureRecognizer>>>();
+    gestureRecognizers_->push_back(recognizer);
     recognizer->setView(self<UIView>());
 }
 

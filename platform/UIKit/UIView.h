@@ -37,6 +37,7 @@ struct UIViewAnimationState {
 class UIView : public UIResponder {
 public:
     std::shared_ptr<UIView> initWithFrame(const CGRect& frame);
+    ~UIView() override;
 
     // The changes the block makes to frames, alphas and backgrounds take effect at once; the
     // changed views animate until the main loop's clock reaches the duration, then the
@@ -54,7 +55,7 @@ public:
     CGRect bounds() const { return CGRectMake(0, 0, frame_.size.width, frame_.size.height); }
 
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
-    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    std::shared_ptr<UIView> superview() const;
     // The window the view is in, or null.
     virtual std::shared_ptr<UIWindow> window() const;
     // Adds the view in front of the other subviews.
@@ -76,9 +77,10 @@ public:
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
     long tag() const { return tag_; }
     void setTag(long tag) { tag_ = tag; }
-    std::shared_ptr<CALayer> layer() const { return layer_; }
+    // The view's own layer, kept inside the view: it lives exactly as long as the view.
+    std::shared_ptr<CALayer> layer() const;
 
-    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const;
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
 
     // The deepest visible, touchable view at a point in this view's coordinates.
@@ -103,25 +105,29 @@ protected:
     virtual void didMoveToWindow();
 
 private:
-    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    // By value: the caller's reference may be to an element of subviews_, which this moves.
+    void insertSubview(std::shared_ptr<UIView> view, std::size_t index);
     void resizeSubviews(const CGSize& oldSize);
     void notifyWindowChange(const std::shared_ptr<UIWindow>& oldWindow);
     // Called before an animatable property changes, so that an open animation block records it.
     void willChangeAnimatableProperty();
 
+    // The flags share one word: hidden overlays gather, and every view counts.
     CGRect frame_;
     std::vector<std::shared_ptr<UIView>> subviews_;
-    std::weak_ptr<UIView> superview_;
-    bool hidden_ = false;
+    // Not owned; the superview clears it when it lets the view go or goes itself.
+    UIView* superview_ = nullptr;
     CGFloat alpha_ = 1;
     std::shared_ptr<UIColor> backgroundColor_;
     std::uint32_t autoresizingMask_ = UIViewAutoresizingNone;
+    bool hidden_ = false;
     bool autoresizesSubviews_ = true;
     bool userInteractionEnabled_ = true;
-    long tag_ = 0;
-    std::shared_ptr<CALayer> layer_ = CALayer::layer();
-    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     bool wantsFirstResponder_ = false;
     int runningAnimations_ = 0;
     std::optional<UIViewAnimationState> animation_;
+    long tag_ = 0;
+    mutable CALayer layer_;
+    // Made with the first recognizer: few views have one.
+    std::unique_ptr<std::vector<std::shared_ptr<UIGestureRecognizer>>> gestureRecognizers_;
 };

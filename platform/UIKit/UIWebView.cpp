@@ -26,6 +26,7 @@ void UIWebView::loadRequest(const std::shared_ptr<NSURLRequest>& request) {
     dispatch_async(dispatch_get_main_queue(), [weakSelf, request] {
         auto webView = weakSelf.lock();
         if (!webView || webView->request_ != request) return;
+        if (!request || !request->URL()) return webView->pageDidFailLoad("", "the request has no URL");
         const auto userAgent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent");
         webView->engine_->load(request->URL()->absoluteString(), userAgent.value_or(systemUserAgent()));
     });

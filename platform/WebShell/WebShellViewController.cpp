@@ -11,6 +11,8 @@ std::shared_ptr<UIViewController> WebShellViewController::initWithNibName_bundle
                                                                                  const std::shared_ptr<NSBundle>& bundle) {
     auto controller = UIViewController::initWithNibName_bundle(nibName, bundle);
     configuration_ = ShellConfiguration::loadFromMainBundle();
+    // Made here, not when the view loads, so a plugin made before that still has its delegate.
+    commandDelegate_ = std::make_shared<ShellCommandSender>(std::weak_ptr<UIWebView>());
     return controller;
 }
 
@@ -26,7 +28,8 @@ void WebShellViewController::viewDidLoad() {
     webView_->setScriptMessageHandler([weakSelf](const nlohmann::json& message) {
         if (auto shell = weakSelf.lock()) shell->receiveMessage(message);
     });
-    commandDelegate_ = std::make_shared<ShellCommandSender>(webView_);
+    if (!commandDelegate_) commandDelegate_ = std::make_shared<ShellCommandSender>(webView_);
+    commandDelegate_->setWebView(webView_);
     if (auto agent = userAgent()) NSUserDefaults::standardUserDefaults()->registerDefaults({{"UserAgent", *agent}});
     webView_->loadRequest(startPageRequest());
 }
@@ -68,6 +71,7 @@ void WebShellViewController::receiveMessage(const nlohmann::json& message) {
     auto text = [&](const char* key) { return message.contains(key) && message[key].is_string() ? message[key].get<std::string>() : ""; };
     pending_.push_back(ShellCommand::commandWithCallbackId_className_methodName_arguments(
         text("callbackId"), text("service"), text("action"), message.value("args", nlohmann::json::array())));
+    commandDelegate_->beginCommand(text("callbackId"));
     if (executionQueued_) return;
     executionQueued_ = true;
     std::weak_ptr<WebShellViewController> weakSelf = self<WebShellViewController>();

@@ -20,6 +20,8 @@ public:
     void runDue();
     // Moves the clock on, running each task when the clock reaches it.
     void advance(double seconds);
+    // How many tasks are queued, due or not.
+    std::size_t pendingCount() const { return tasks_.size(); }
     // Drops every task and sets the clock back to zero.
     void reset();
 

@@ -21,10 +21,6 @@ protected:
         plugin = objc_cast<MediaPlugin>(controller->getCommandInstance("Media"));
         ASSERT_TRUE(plugin);
     }
-    void TearDown() override {
-        UIImagePNGRepresentationSetFailing(false);
-        AppFixture::TearDown();
-    }
 
     void ask(const json& args) {
         plugin->showSelectPicker(

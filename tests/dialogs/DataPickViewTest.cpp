@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Plugins/dialogs/UIDataPickView.h"
+#include "dispatch/MainLoop.h"
 #include "support/AppFixture.h"
 
 using nlohmann::json;
@@ -17,4 +18,6 @@ TEST_F(DataPickViewTest, ConfirmLeavesTheItemInTheListAsItWas) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]["value"], json({{"value", "甲"}, {"index", 0}}));
     EXPECT_EQ(view->data(), list);
+    MainLoop::main().advance(0.3);
+    EXPECT_TRUE(view->isHidden());
 }

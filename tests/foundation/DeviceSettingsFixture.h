@@ -1,22 +1,19 @@
 #pragma once
-// Tests that change the phone's settings or move its clock put both back afterwards, so no test
-// depends on what ran before it.
+// Tests that change the phone's settings or move its clock start from a fresh phone and leave
+// one behind, so no test depends on what ran before it.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "Foundation/DeviceSettings.h"
 #include "dispatch/MainLoop.h"
+#include "support/PhoneEnvironment.h"
 
 class DeviceSettingsFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = DeviceSettings::current();
-        MainLoop::main().reset();
-    }
-    void TearDown() override {
-        DeviceSettings::current() = saved_;
-        MainLoop::main().reset();
-    }
+    void SetUp() override { environment_.emplace(); }
+    void TearDown() override { environment_.reset(); }
 
 private:
-    DeviceSettings saved_;
+    std::optional<PhoneEnvironment> environment_;
 };

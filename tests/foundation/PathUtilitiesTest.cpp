@@ -30,10 +30,10 @@ TEST_F(PathUtilities, HasNoFolderOutsideTheUserDomain) {
 }
 
 TEST(HTTPCookieStorage, AcceptsCookiesOnlyFromTheMainDocumentUntilToldOtherwise) {
+    PhoneEnvironment environment;
     auto storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     EXPECT_EQ(storage->cookieAcceptPolicy(), NSHTTPCookieAcceptPolicyOnlyFromMainDocumentDomain);
     storage->setCookieAcceptPolicy(NSHTTPCookieAcceptPolicyAlways);
     EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage()->cookieAcceptPolicy(), NSHTTPCookieAcceptPolicyAlways);
-    storage->setCookieAcceptPolicy(NSHTTPCookieAcceptPolicyOnlyFromMainDocumentDomain);
 }
 }  // namespace

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         InstantPage::install();
-        CardPayControl::reset();
         savedObserver_ = CardPayControl::setStartObserver([this](const CardPayControl::Start& start) { starts.push_back(start); });
         application = UIApplication::sharedApplication();
         delegate = objc_cast<AppDelegate>(NSClassFromString("AppDelegate")->create());
@@ -40,7 +39,6 @@ protected:
         // Lets a presentation end, so that the application takes taps again.
         MainLoop::main().advance(1);
         CardPayControl::setStartObserver(std::move(savedObserver_));
-        CardPayControl::reset();
         application->setDelegate(nullptr);
         AppFixture::TearDown();
     }

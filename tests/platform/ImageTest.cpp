@@ -32,13 +32,7 @@ std::vector<int> levels(const UIImage& picture) {
     return out;
 }
 
-class ImageTest : public TemporarySandbox {
-protected:
-    void TearDown() override {
-        UIGraphicsResetImageContexts();
-        TemporarySandbox::TearDown();
-    }
-};
+class ImageTest : public TemporarySandbox {};
 
 TEST_F(ImageTest, ShrinkingAveragesTheCoveredAreaAndGrowingInterpolates) {
     struct Case {

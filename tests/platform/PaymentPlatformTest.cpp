@@ -67,15 +67,10 @@ class CardPayControlTest : public DeviceSettingsFixture {
 protected:
     void SetUp() override {
         DeviceSettingsFixture::SetUp();
-        CardPayControl::reset();
         window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 568));
         root = alloc<UIViewController>()->init();
         window->setRootViewController(root);
         window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        CardPayControl::reset();
-        DeviceSettingsFixture::TearDown();
     }
 
     std::shared_ptr<UIWindow> window;

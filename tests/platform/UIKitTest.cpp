@@ -1,6 +1,10 @@
 // View-tree behaviour that the dialogs rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "Phone/Inspector.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIKeyboardArea.h"
@@ -84,4 +88,45 @@ TEST_F(UIKitTest, AutoresizingFollowsTheMask) {
     parent->setFrame(CGRectMake(0, 0, 375, 647));
     EXPECT_EQ(flexible->frame(), CGRectMake(0, -20, 375, 667));
     EXPECT_EQ(fixed->frame(), CGRectMake(10, 10, 50, 50));
+}
+
+TEST_F(UIKitTest, LayersFollowSubviewsMovedWithinTheirParent) {
+    struct Move {
+        std::size_t from, to;
+    };
+    for (const Move move : {Move{0, 2}, Move{0, 1}, Move{2, 0}, Move{1, 2}, Move{1, 1}, Move{0, 9}}) {
+        auto parent = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 10, 10));
+        parent->layer()->addSublayer(CALayer::layer());  // the view's own sublayer stays below
+        for (int i = 0; i < 3; ++i) parent->addSubview(alloc<UIView>()->initWithFrame(CGRectZero));
+        parent->insertSubview_atIndex(parent->subviews()[move.from], move.to);
+        const auto& layers = parent->layer()->sublayers();
+        ASSERT_EQ(layers.size(), 4u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(layers[i + 1], parent->subviews()[i]->layer()) << move.from << " to " << move.to << ", at " << i;
+    }
+}
+
+namespace {
+double secondsToInspect(std::size_t overlays) {
+    auto root = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 320, 568));
+    for (std::size_t i = 0; i < overlays; ++i) {
+        auto overlay = alloc<UIView>()->initWithFrame(CGRectZero);
+        overlay->setHidden(true);
+        root->addSubview(overlay);
+    }
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        Inspector::view(root);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+}  // namespace
+
+// Hidden overlays gather one per request; showing the tree must not grow with their square.
+TEST_F(UIKitTest, InspectingTheViewTreeIsLinearInItsOverlays) {
+    const double small = secondsToInspect(2000);
+    const double large = secondsToInspect(16000);
+    EXPECT_LT(large, 24 * small) << small << " s for 2000, " << large << " s for 16000";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // For tests that drive the app's classes in this process: the app's own bundle, a fresh home,
-// empty defaults and a quiet run loop; all put back afterwards.
+// and the rest of the phone as fresh as a new one; all put back afterwards.
 #include <memory>
 
 #include "Foundation/NSUserDefaults.h"
@@ -10,17 +10,16 @@
 
 class AppFixture : public TemporarySandbox {
 protected:
+    // The rest of the phone's state is fresh through PhoneEnvironment, beneath TemporarySandbox.
     void SetUp() override {
         TemporarySandbox::SetUp();
         DeviceSettings::current().bundlePath = TOLVANE_BUNDLE_DIR;
-        NSUserDefaults::resetStandardUserDefaults();
-        UIKeyboardArea::shared().reset();
     }
 
+    // The main loop turns once more, as the phone's does after every event; what is still queued
+    // after that (work due later, or queued again) fails the test.
     void TearDown() override {
-        UIKeyboardArea::shared().reset();
-        NSUserDefaults::resetStandardUserDefaults();
-        WebPageEngine::setFactory(nullptr);
+        MainLoop::main().runDue();
         TemporarySandbox::TearDown();
     }
 };

@@ -1,10 +1,13 @@
 #include "PhoneRun.h"
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 std::vector<nlohmann::json> PhoneRun::all(const std::string& key) const {
@@ -31,17 +34,25 @@ std::vector<std::string> PhoneRun::keys() const {
 }
 
 namespace {
-PhoneRun runWithArguments(const std::vector<std::string>& input, const std::string& arguments) {
-    char path[] = "/tmp/tolvane-events-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) throw std::runtime_error("cannot write the events file");
+std::string temporaryFile(const char* pattern) {
+    std::string path = std::string("/tmp/") + pattern;
+    const int fd = mkstemp(path.data());
+    if (fd < 0) throw std::runtime_error("cannot make a temporary file");
     close(fd);
-    {
-        std::ofstream events(path);
-        for (const auto& line : input) events << line << '\n';
-    }
-    const std::string command = std::string(TOLVANE_PHONE) + " " + path + arguments;
+    return path;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+PhoneRun runPhoneCommand(const std::string& environment, const std::string& arguments) {
+    const std::string errors = temporaryFile("tolvane-stderr-XXXXXX");
+    const std::string command = environment + " " + TOLVANE_PHONE + " " + arguments + " 2>" + errors;
     FILE* output = popen(command.c_str(), "r");
+    if (!output) throw std::runtime_error("cannot start the phone");
     PhoneRun run;
     std::string line;
     for (int c; (c = std::fgetc(output)) != EOF;) {
@@ -49,11 +60,32 @@ PhoneRun runWithArguments(const std::vector<std::string>& input, const std::stri
             line += static_cast<char>(c);
             continue;
         }
-        run.lines.push_back(nlohmann::json::parse(line));
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object() || parsed.empty())
+            ADD_FAILURE() << "the phone wrote a line that is not an output line: " << line;
+        else
+            run.lines.push_back(std::move(parsed));
         line.clear();
     }
-    pclose(output);
-    std::remove(path);
+    const int status = pclose(output);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.standardError = contentsOf(errors);
+    std::remove(errors.c_str());
+    return run;
+}
+
+namespace {
+// Runs the lines as an events file with the arguments after it; a run that ends badly fails the test.
+PhoneRun runChecked(const std::vector<std::string>& input, const std::string& arguments) {
+    const std::string path = temporaryFile("tolvane-events-XXXXXX");
+    {
+        std::ofstream events(path);
+        for (const auto& line : input) events << line << '\n';
+    }
+    PhoneRun run = runPhoneCommand("", path + arguments);
+    std::remove(path.c_str());
+    EXPECT_EQ(run.exitCode, 0) << "the phone exited with " << run.exitCode;
+    EXPECT_EQ(run.standardError, "") << "the phone wrote on standard error";
     return run;
 }
 
@@ -64,10 +96,10 @@ std::vector<std::string> dumped(const std::vector<nlohmann::json>& events) {
 }
 }  // namespace
 
-PhoneRun runPhoneLines(const std::vector<std::string>& input) { return runWithArguments(input, ""); }
+PhoneRun runPhoneLines(const std::vector<std::string>& input) { return runChecked(input, ""); }
 
-PhoneRun runPhone(const std::vector<nlohmann::json>& events) { return runPhoneLines(dumped(events)); }
+PhoneRun runPhone(const std::vector<nlohmann::json>& events) { return runChecked(dumped(events), ""); }
 
 PhoneRun runPhoneInSandbox(const std::vector<nlohmann::json>& events, const std::string& sandbox) {
-    return runWithArguments(dumped(events), " --sandbox '" + sandbox + "'");
+    return runChecked(dumped(events), " --sandbox '" + sandbox + "'");
 }

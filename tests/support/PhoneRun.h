@@ -8,6 +8,8 @@
 
 struct PhoneRun {
     std::vector<nlohmann::json> lines;
+    int exitCode = 0;
+    std::string standardError;
 
     // Every value written under the key, in order.
     std::vector<nlohmann::json> all(const std::string& key) const;
@@ -19,8 +21,11 @@ struct PhoneRun {
     std::vector<std::string> keys() const;
 };
 
+// Both fail the test when the phone exits non-zero or writes anything on standard error.
 PhoneRun runPhone(const std::vector<nlohmann::json>& events);
 // Lines given as they stand, for input that is not JSON.
 PhoneRun runPhoneLines(const std::vector<std::string>& lines);
 // With the app's home in a folder that outlives the run.
 PhoneRun runPhoneInSandbox(const std::vector<nlohmann::json>& events, const std::string& sandbox);
+// The phone run as `ENVIRONMENT phone ARGUMENTS` from a shell, with nothing checked of its end.
+PhoneRun runPhoneCommand(const std::string& environment, const std::string& arguments);

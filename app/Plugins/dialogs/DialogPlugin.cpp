@@ -17,7 +17,7 @@ DialogCompletionBlock DialogPlugin::completionBlockFor(const std::shared_ptr<She
     auto plugin = self<DialogPlugin>();
     return [plugin, command](const DialogAnswer& answer) {
         auto result = ShellResult::resultWithStatus_messageAsDictionary(ShellStatus::OK, answer);
-        plugin->commandDelegate()->sendPluginResult_callbackId(result, command->callbackId());
+        if (auto delegate = plugin->commandDelegate()) delegate->sendPluginResult_callbackId(result, command->callbackId());
     };
 }
 
@@ -27,7 +27,7 @@ void DialogPlugin::showDatePicker(std::shared_ptr<ShellCommand> command) {
     // A date that is not a text reads like any text that is not a date: the wheel starts today.
     const auto date = command->argumentAtIndex(1);
     view->setDate(date.is_string() ? date.get<std::string>() : "");
-    viewController()->view()->addSubview(view);
+    if (auto controller = viewController()) controller->view()->addSubview(view);
 }
 
 namespace {

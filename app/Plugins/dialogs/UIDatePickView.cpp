@@ -54,13 +54,14 @@ std::shared_ptr<UIToolbar> UIDatePickView::generateToolbar() {
 }
 
 void UIDatePickView::selectTime() {
-    const NSString day = formatter()->stringFromDate(picker()->date());
-    block()({{"code", 0}, {"value", day}});
+    auto wheel = picker();
+    const NSString day = formatter()->stringFromDate(wheel ? wheel->date() : nullptr);
+    if (block()) block()({{"code", 0}, {"value", day}});
     hiddenView();
 }
 
 void UIDatePickView::cancelSelect() {
-    block()({{"code", 1}});
+    if (block()) block()({{"code", 1}});
     hiddenView();
 }
 

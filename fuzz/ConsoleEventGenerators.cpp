@@ -1,0 +1,188 @@
+#include "ConsoleEventGenerators.h"
+
+#include <limits>
+
+#include "Phone/ConsoleEvents.h"
+#include "WebShell/ShellConfiguration.h"
+
+using nlohmann::json;
+
+namespace {
+using Input = FuzzedDataProvider;
+
+template <class T> const T& pick(Input& input, const std::vector<T>& items) {
+    return items[input.ConsumeIntegralInRange<std::size_t>(0, items.size() - 1)];
+}
+
+const std::vector<double> kEdgeNumbers = {0.0,    -0.0,   1.0,    -1.0,   0.3,    0.5,     1e-308, 5e-324,
+                                          1e14,   1.9e14, 1e19,   -1e19,  1e300,  -1e300, 2147483648.0,
+                                          -2147483649.0, 9.3e18, 86400.0, 320.0, 568.0};
+
+const std::vector<std::string> kEdgeTexts = {
+    "",           "2020-02-29", "2018-11-04", "2008-03-21", "2020-09-06", "0000-01-01", "9999-12-31",
+    "10000-01-01", "2021-13-45", "确定",       "取消",       "http://a b/x", "file:///etc/passwd",
+    "../../x",    "%@",         "\\u0000",    "zh_Hans",    "Asia/Tehran", "America/Sao_Paulo",
+};
+
+double number(Input& input) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return pick(input, kEdgeNumbers);
+        case 1: return input.ConsumeIntegralInRange(-1000, 100000);
+        case 2: return input.ConsumeFloatingPoint<double>();
+        default: return input.ConsumeFloatingPointInRange<double>(0, 400);
+    }
+}
+
+// A day written yyyy-MM-dd from any numbers, most of them near the calendar's own.
+std::string dayText(Input& input) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", input.ConsumeIntegralInRange(-1, 10001),
+                  input.ConsumeIntegralInRange(-1, 14), input.ConsumeIntegralInRange(-1, 33));
+    return text;
+}
+
+std::string text(Input& input) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return pick(input, kEdgeTexts);
+        case 1: return dayText(input);
+        default: return input.ConsumeRandomLengthString(48);
+    }
+}
+
+// Any JSON value, of every shape, nested a little.
+json anyValue(Input& input, int depth = 0) {
+    switch (input.ConsumeIntegralInRange(0, depth > 2 ? 4 : 6)) {
+        case 0: return nullptr;
+        case 1: return input.ConsumeBool();
+        case 2: return input.ConsumeIntegral<std::int64_t>();
+        case 3: return number(input);
+        case 4: return text(input);
+        case 5: {
+            json list = json::array();
+            for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) list.push_back(anyValue(input, depth + 1));
+            return list;
+        }
+        default: {
+            json object = json::object();
+            for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) object[text(input)] = anyValue(input, depth + 1);
+            return object;
+        }
+    }
+}
+
+// A moment as the console writes them, from fields that are mostly in range.
+std::string momentText(Input& input) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", input.ConsumeIntegralInRange(0, 9999),
+                  input.ConsumeIntegralInRange(0, 13), input.ConsumeIntegralInRange(0, 32),
+                  input.ConsumeIntegralInRange(0, 25), input.ConsumeIntegralInRange(0, 60),
+                  input.ConsumeIntegralInRange(0, 61));
+    std::string moment = text;
+    if (input.ConsumeBool()) moment += "." + std::string(input.ConsumeIntegralInRange(0, 330), '0') + "1";
+    return moment + (input.ConsumeBool() ? "Z" : pick(input, std::vector<std::string>{"+08:00", "-03:30", "+25:00", "Q"}));
+}
+
+json settingValue(Input& input, const std::string& key) {
+    if (input.ConsumeIntegralInRange(0, 3) == 0) return anyValue(input);
+    if (key == "now") return momentText(input);
+    if (key == "screen") return {number(input), number(input)};
+    if (key == "timeZone")
+        return pick(input, std::vector<std::string>{"Asia/Shanghai", "America/Sao_Paulo", "Asia/Tehran", "UTC", "Mars/Base"});
+    if (key == "calendar")
+        return pick(input, std::vector<std::string>{"gregorian", "buddhist", "japanese", "islamic-civil", "chinese", "x"});
+    if (key == "locale") return pick(input, std::vector<std::string>{"zh_CN", "en_US_POSIX", "ar_SA", "fa_IR", "xx_YY"});
+    if (key == "systemVersion") return pick(input, std::vector<std::string>{"7.1.2", "6.1", "10", "", "x7"});
+    return anyValue(input);
+}
+
+json device(Input& input, const FuzzVocabulary& vocabulary) {
+    json settings = json::object();
+    for (int n = input.ConsumeIntegralInRange(0, 4); n > 0 && !vocabulary.deviceSettings.empty(); --n) {
+        const std::string& key = pick(input, vocabulary.deviceSettings);
+        settings[key] = settingValue(input, key);
+    }
+    return settings;
+}
+
+// A command for a service and action of the configuration, now and then a made-up one.
+json page(Input& input, const FuzzVocabulary& vocabulary) {
+    json command = json::object();
+    const bool known = !vocabulary.services.empty() && input.ConsumeIntegralInRange(0, 7) != 0;
+    const auto& service = known ? pick(input, vocabulary.services) : FuzzVocabulary::Service{text(input), {}};
+    command["service"] = service.name;
+    command["action"] = !service.actions.empty() && input.ConsumeIntegralInRange(0, 7) != 0 ? pick(input, service.actions)
+                                                                                            : text(input);
+    json args = json::array();
+    for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) args.push_back(anyValue(input));
+    if (input.ConsumeIntegralInRange(0, 7) != 0) command["args"] = args;
+    else command["args"] = anyValue(input);
+    if (input.ConsumeBool()) command["callbackId"] = pick(input, std::vector<std::string>{"c1", "c2", "c3"});
+    return command;
+}
+
+json tap(Input& input, const FuzzVocabulary&) {
+    if (input.ConsumeBool()) return {{"point", {number(input), number(input)}}};
+    return {{"title", input.ConsumeIntegralInRange(0, 3) ? pick(input, std::vector<std::string>{"确定", "取消"}) : text(input)}};
+}
+
+json turn(Input& input, const FuzzVocabulary&) { return {{"date", input.ConsumeBool() ? dayText(input) : text(input)}}; }
+
+json wait(Input& input, const FuzzVocabulary&) { return number(input); }
+
+json inspect(Input& input, const FuzzVocabulary& vocabulary) {
+    return vocabulary.subjects.empty() || !input.ConsumeIntegralInRange(0, 7) ? json(text(input)) : json(pick(input, vocabulary.subjects));
+}
+
+json openURL(Input& input, const FuzzVocabulary&) {
+    json request = {{"url", input.ConsumeBool() ? text(input) : "tolvanealipayforeastharbor://safepay/?" + text(input)}};
+    if (input.ConsumeBool()) request["sourceApplication"] = text(input);
+    return request;
+}
+
+json typed(Input& input, const FuzzVocabulary&) { return {{"text", text(input)}}; }
+
+json empty(Input&, const FuzzVocabulary&) { return json::object(); }
+
+struct EventGenerator {
+    const char* name;
+    json (*value)(Input&, const FuzzVocabulary&);
+};
+
+// The console's events and how their values are made. An event registered without a row here
+// still gets any JSON value, through the registry's names.
+constexpr EventGenerator kGenerators[] = {
+    {"device", device}, {"launch", empty},  {"page", page},           {"page", page},
+    {"page", page},     {"wait", wait},     {"tap", tap},             {"tap", tap},
+    {"turn", turn},     {"reload", empty},  {"memoryWarning", empty}, {"openURL", openURL},
+    {"inspect", inspect}, {"type", typed},
+};
+}  // namespace
+
+FuzzVocabulary FuzzVocabulary::load() {
+    FuzzVocabulary vocabulary;
+    for (const auto& [name, service] : ShellConfiguration::loadFromMainBundle().services)
+        vocabulary.services.push_back({name, std::vector<std::string>(service.actions.begin(), service.actions.end())});
+    vocabulary.events = ConsoleEvents::eventNames();
+    vocabulary.deviceSettings = ConsoleEvents::deviceSettingKeys();
+    vocabulary.subjects = ConsoleEvents::subjectList();
+    return vocabulary;
+}
+
+namespace {
+// Texts from fuzz bytes need not be UTF-8: they are written with U+FFFD in place of bad bytes.
+std::string line(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+}  // namespace
+
+std::string generateLine(Input& input, const FuzzVocabulary& vocabulary) {
+    switch (input.ConsumeIntegralInRange(0, 15)) {
+        case 0: return input.ConsumeRandomLengthString(64);
+        case 1: return line(anyValue(input));
+        case 2:
+            if (!vocabulary.events.empty()) return line({{pick(input, vocabulary.events), anyValue(input)}});
+            [[fallthrough]];
+        default: {
+            const EventGenerator& generator = kGenerators[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kGenerators) - 1)];
+            return line({{generator.name, generator.value(input, vocabulary)}});
+        }
+    }
+}
