@@ -28,6 +28,9 @@ struct DialogKind {
 // One row per dialog kind that stays in the view tree once closed.
 constexpr DialogKind kKinds[] = {
     {"DateWheel", "showDatePicker", R"([null, "2020-02-29"])", R"({"tap": {"title": "确定"}})"},
+    // The panel slides for 0.3 s each way and takes no touches meanwhile.
+    {"ListPicker", "showSelectPicker", R"([null, 1, [{"value": "内科", "id": "d01"}, {"value": "外科", "id": "d02"}]])",
+     "{\"wait\": 0.3}\n{\"tap\": {\"title\": \"确定\"}}\n{\"wait\": 0.3}"},
 };
 
 constexpr int kOverlays = 200;

@@ -91,7 +91,11 @@ json settingValue(Input& input, const std::string& key) {
     if (key == "calendar")
         return pick(input, std::vector<std::string>{"gregorian", "buddhist", "japanese", "islamic-civil", "chinese", "x"});
     if (key == "locale") return pick(input, std::vector<std::string>{"zh_CN", "en_US_POSIX", "ar_SA", "fa_IR", "xx_YY"});
-    if (key == "systemVersion") return pick(input, std::vector<std::string>{"7.1.2", "6.1", "10", "", "x7"});
+    if (key == "systemVersion") return pick(input, std::vector<std::string>{"7.1.2", "6.1", "9.0", "10", "", "x7"});
+    if (key == "apps") return pick(input, std::vector<json>{{"baidumap"}, {"iosamap"}, {"baidumap", "iosamap"}, json::array()});
+    if (key == "photos") return {pick(input, std::vector<std::string>{"photos/ward.png", "missing.jpg", ""})};
+    if (key == "camera") return pick(input, std::vector<std::string>{"photos/ward.png", "missing.jpg"});
+    if (key == "walletPayRaises") return input.ConsumeBool();
     return anyValue(input);
 }
 
@@ -122,10 +126,15 @@ json page(Input& input, const FuzzVocabulary& vocabulary) {
 
 json tap(Input& input, const FuzzVocabulary&) {
     if (input.ConsumeBool()) return {{"point", {number(input), number(input)}}};
-    return {{"title", input.ConsumeIntegralInRange(0, 3) ? pick(input, std::vector<std::string>{"确定", "取消"}) : text(input)}};
+    return {{"title", input.ConsumeIntegralInRange(0, 3)
+                          ? pick(input, std::vector<std::string>{"确定", "取消", "从照片库中选择", "拍照"})
+                          : text(input)}};
 }
 
-json turn(Input& input, const FuzzVocabulary&) { return {{"date", input.ConsumeBool() ? dayText(input) : text(input)}}; }
+json turn(Input& input, const FuzzVocabulary&) {
+    if (input.ConsumeBool()) return {{"row", input.ConsumeBool() ? json(input.ConsumeIntegralInRange(-1, 5)) : anyValue(input)}};
+    return {{"date", input.ConsumeBool() ? dayText(input) : text(input)}};
+}
 
 json wait(Input& input, const FuzzVocabulary&) { return number(input); }
 
@@ -139,7 +148,33 @@ json openURL(Input& input, const FuzzVocabulary&) {
     return request;
 }
 
-json typed(Input& input, const FuzzVocabulary&) { return {{"text", text(input)}}; }
+json typed(Input& input, const FuzzVocabulary&) {
+    if (input.ConsumeIntegralInRange(0, 3) == 0) return {{"clear", true}};
+    return {{"text", text(input)}};
+}
+
+json wallet(Input& input, const FuzzVocabulary&) {
+    json result = input.ConsumeBool() ? json::object() : anyValue(input);
+    if (result.is_object() && input.ConsumeBool())
+        result["resultStatus"] = input.ConsumeBool() ? json(pick(input, std::vector<std::string>{"9000", "6001", "4000"}))
+                                                     : anyValue(input);
+    return result;
+}
+
+json cardPay(Input& input, const FuzzVocabulary&) {
+    return input.ConsumeIntegralInRange(0, 3) ? json(pick(input, std::vector<std::string>{"success", "fail", "cancel", "Success"}))
+                                              : anyValue(input);
+}
+
+json photoPick(Input& input, const FuzzVocabulary&) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
+        case 0: return "cancel";
+        case 1: return {{"photo", input.ConsumeIntegralInRange(-1, 2)}};
+        case 2: return {{"edited", false}};
+        case 3: return {{"crop", {number(input), number(input), number(input), number(input)}}};
+        default: return json::object();
+    }
+}
 
 json empty(Input&, const FuzzVocabulary&) { return json::object(); }
 
@@ -154,7 +189,8 @@ constexpr EventGenerator kGenerators[] = {
     {"device", device}, {"launch", empty},  {"page", page},           {"page", page},
     {"page", page},     {"wait", wait},     {"tap", tap},             {"tap", tap},
     {"turn", turn},     {"reload", empty},  {"memoryWarning", empty}, {"openURL", openURL},
-    {"inspect", inspect}, {"type", typed},
+    {"inspect", inspect}, {"type", typed},    {"wallet", wallet},       {"cardPay", cardPay},
+    {"pick", photoPick},
 };
 }  // namespace
 

@@ -28,7 +28,7 @@ void removeSandbox() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    DeviceSettings::current().bundlePath = TOLVANE_RESOURCES_DIR;
+    DeviceSettings::current().bundlePath = TOLVANE_BUNDLE_DIR;
     vocabulary = FuzzVocabulary::load();
     sandbox = fs::temp_directory_path() / ("tolvane-fuzz-" + std::to_string(getpid()));
     std::atexit(removeSandbox);
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool print = std::getenv("TOLVANE_FUZZ_PRINT") != nullptr;
     if (print) std::cerr << "-- events\n" << events;
     removeSandbox();
-    DeviceSettings::current().bundlePath = TOLVANE_RESOURCES_DIR;
+    DeviceSettings::current().bundlePath = TOLVANE_BUNDLE_DIR;
     discarded.str("");
     PhoneOutput::setStream(&discarded);
     int code = 0;

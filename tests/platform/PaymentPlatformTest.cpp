@@ -7,7 +7,7 @@
 #include "Foundation/NSLog.h"
 #include "PaymentSDK/CardPayControl.h"
 #include "UIKit/UIWindow.h"
-#include "foundation/DeviceSettingsFixture.h"
+#include "support/KeyWindowFixture.h"
 
 using nlohmann::json;
 
@@ -63,17 +63,14 @@ public:
     std::vector<NSString> results;
 };
 
-class CardPayControlTest : public DeviceSettingsFixture {
+class CardPayControlTest : public KeyWindowFixture {
 protected:
     void SetUp() override {
-        DeviceSettingsFixture::SetUp();
-        window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 568));
+        KeyWindowFixture::SetUp();
         root = alloc<UIViewController>()->init();
         window->setRootViewController(root);
-        window->makeKeyAndVisible();
     }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<NoDelegate> delegate = std::make_shared<NoDelegate>();
 };

@@ -10,7 +10,7 @@
 #include "UIKit/UIKeyboardArea.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIWindow.h"
-#include "foundation/DeviceSettingsFixture.h"
+#include "support/KeyWindowFixture.h"
 
 namespace {
 class Tapped : public NSObject {
@@ -19,21 +19,7 @@ public:
     int taps = 0;
 };
 
-class UIKitTest : public DeviceSettingsFixture {
-protected:
-    void SetUp() override {
-        DeviceSettingsFixture::SetUp();
-        UIKeyboardArea::shared().reset();
-        window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        UIKeyboardArea::shared().reset();
-        DeviceSettingsFixture::TearDown();
-    }
-
-    std::shared_ptr<UIWindow> window;
-};
+class UIKitTest : public KeyWindowFixture {};
 }  // namespace
 
 TEST_F(UIKitTest, FirstResponderRequestWaitsForAWindow) {

@@ -3,9 +3,8 @@
 
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UIKeyboardArea.h"
 #include "UIKit/UIWindow.h"
-#include "foundation/DeviceSettingsFixture.h"
+#include "support/KeyWindowFixture.h"
 
 namespace {
 class Pressed : public NSObject {
@@ -14,13 +13,10 @@ public:
     int presses = 0;
 };
 
-class UIViewAnimationTest : public DeviceSettingsFixture {
+class UIViewAnimationTest : public KeyWindowFixture {
 protected:
     void SetUp() override {
-        DeviceSettingsFixture::SetUp();
-        UIKeyboardArea::shared().reset();
-        window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
+        KeyWindowFixture::SetUp();
         panel = alloc<UIView>()->initWithFrame(CGRectMake(0, 300, 320, 100));
         button = alloc<UIButton>()->initWithFrame(CGRectMake(10, 10, 100, 40));
         button->addTarget_action_forControlEvents(target, SELECTOR(Pressed, pressed), UIControlEventTouchUpInside);
@@ -30,7 +26,6 @@ protected:
 
     void tapButton() { UIApplication::sharedApplication()->sendTapAtPoint(CGPointMake(60, 330)); }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIView> panel;
     std::shared_ptr<UIButton> button;
     std::shared_ptr<Pressed> target = alloc<Pressed>();
