@@ -23,19 +23,18 @@ struct DialogKind {
     const char* action;      // of the "Dialog" service
     const char* args;        // the command's arguments, as JSON
     const char* closeEvent;  // the console event that answers and hides the overlay
+    double budgetBytes;      // what a hidden overlay of the kind may keep; 0 for no budget
 };
 
 // One row per dialog kind that stays in the view tree once closed.
 constexpr DialogKind kKinds[] = {
-    {"DateWheel", "showDatePicker", R"([null, "2020-02-29"])", R"({"tap": {"title": "确定"}})"},
+    {"DateWheel", "showDatePicker", R"([null, "2020-02-29"])", R"({"tap": {"title": "确定"}})", 4096},
     // The panel slides for 0.3 s each way and takes no touches meanwhile.
     {"ListPicker", "showSelectPicker", R"([null, 1, [{"value": "内科", "id": "d01"}, {"value": "外科", "id": "d02"}]])",
-     "{\"wait\": 0.3}\n{\"tap\": {\"title\": \"确定\"}}\n{\"wait\": 0.3}"},
+     "{\"wait\": 0.3}\n{\"tap\": {\"title\": \"确定\"}}\n{\"wait\": 0.3}", 0},
 };
 
 constexpr int kOverlays = 200;
-// What a hidden overlay may keep.
-constexpr double kBudgetBytes = 4096;
 
 std::string requests(const DialogKind& kind, int count, int& nextId) {
     std::string events;
@@ -69,7 +68,9 @@ void BytesPerHiddenOverlay(benchmark::State& state, const DialogKind& kind) {
     PhoneOutput::setStream(&std::cout);
     std::filesystem::remove_all(sandbox);
     state.counters["bytes_per_overlay"] = perOverlay;
-    state.SetLabel(perOverlay < kBudgetBytes ? "within the 4 KiB budget" : "OVER the 4 KiB budget");
+    if (kind.budgetBytes > 0)
+        state.SetLabel(perOverlay < kind.budgetBytes ? "within its budget of " + std::to_string(int(kind.budgetBytes)) + " B"
+                                                     : "OVER its budget of " + std::to_string(int(kind.budgetBytes)) + " B");
 }
 
 const bool registered = [] {

@@ -54,7 +54,7 @@ json layerStyle(const CALayer& layer) {
 
 // Where a running animation started and how long it still runs.
 json animation(const UIView& v) {
-    const auto& state = v.animationState();
+    const auto* state = v.animationState();
     if (!state) return nullptr;
     return {{"fromFrame", rect(state->fromFrame)},
             {"fromAlpha", state->fromAlpha},

@@ -23,3 +23,13 @@ void CALayer::removeFromSuperlayer() {
     const auto keepAlive = *found;  // the layer may be the superlayer's last owner of it
     siblings.erase(found);
 }
+
+CGColorRef CALayer::borderColor() const {
+    static const CGColorRef black = std::make_shared<const CGColor>(CGColor{0, 0, 0, 1});
+    return edge_ && edge_->borderColor ? edge_->borderColor : black;
+}
+
+CALayer::Edge& CALayer::edge() {
+    if (!edge_) edge_ = std::make_unique<Edge>();
+    return *edge_;
+}

@@ -18,13 +18,13 @@ public:
     void setFrame(const CGRect& frame) { frame_ = frame; }
     CGColorRef backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(CGColorRef color) { backgroundColor_ = std::move(color); }
-    CGFloat cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(CGFloat radius) { cornerRadius_ = radius; }
-    CGFloat borderWidth() const { return borderWidth_; }
-    void setBorderWidth(CGFloat width) { borderWidth_ = width; }
+    CGFloat cornerRadius() const { return edge_ ? edge_->cornerRadius : 0; }
+    void setCornerRadius(CGFloat radius) { edge().cornerRadius = radius; }
+    CGFloat borderWidth() const { return edge_ ? edge_->borderWidth : 0; }
+    void setBorderWidth(CGFloat width) { edge().borderWidth = width; }
     // Opaque black unless set.
-    CGColorRef borderColor() const { return borderColor_; }
-    void setBorderColor(CGColorRef color) { borderColor_ = std::move(color); }
+    CGColorRef borderColor() const;
+    void setBorderColor(CGColorRef color) { edge().borderColor = std::move(color); }
 
     // Later sublayers lie above earlier ones.
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
@@ -38,9 +38,14 @@ public:
 private:
     CGRect frame_;
     CGColorRef backgroundColor_;
-    CGFloat cornerRadius_ = 0;
-    CGFloat borderWidth_ = 0;
-    CGColorRef borderColor_ = std::make_shared<const CGColor>(CGColor{0, 0, 0, 1});
+    // Corners and border, made when one is set: most layers have neither.
+    struct Edge {
+        CGFloat cornerRadius = 0;
+        CGFloat borderWidth = 0;
+        CGColorRef borderColor;  // null stands for the default
+    };
+    Edge& edge();
+    std::unique_ptr<Edge> edge_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     // Not owned; the superlayer clears it when it lets the layer go or goes itself. A plain
     // pointer rather than a weak one: every view has a layer, and every byte counts.

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
+
 #include "Foundation/NSString.h"
 #include "UIControl.h"
 
-enum UIKeyboardType : long {
+enum UIKeyboardType : std::int32_t {
     UIKeyboardTypeDefault = 0,
     UIKeyboardTypeASCIICapable = 1,
     UIKeyboardTypeNumbersAndPunctuation = 2,
@@ -12,7 +14,7 @@ enum UIKeyboardType : long {
     UIKeyboardTypeNamePhonePad = 6,
 };
 
-enum UITextFieldViewMode : long {
+enum UITextFieldViewMode : std::int32_t {
     UITextFieldViewModeNever = 0,
     UITextFieldViewModeWhileEditing = 1,
     UITextFieldViewModeUnlessEditing = 2,

@@ -15,6 +15,7 @@ std::shared_ptr<UIView> UIView::initWithFrame(const CGRect& frame) {
 
 UIView::~UIView() {
     for (const auto& view : subviews_) view->superview_ = nullptr;
+    forgetAnimation();
 }
 
 std::shared_ptr<UIView> UIView::superview() const {

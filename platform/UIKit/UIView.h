@@ -32,6 +32,7 @@ struct UIViewAnimationState {
     CGFloat fromAlpha;
     double duration;
     double endTime;  // on the main loop's clock
+    int running = 0;  // animations of the view that have not ended
 };
 
 class UIView : public UIResponder {
@@ -46,9 +47,9 @@ public:
     static void animateWithDuration_animations(double duration, const std::function<void()>& animations);
     static void animateWithDuration_animations_completion(double duration, const std::function<void()>& animations,
                                                           std::function<void(bool finished)> completion);
-    bool isAnimating() const { return runningAnimations_ > 0; }
-    // The latest animation that still runs, if any.
-    const std::optional<UIViewAnimationState>& animationState() const { return animation_; }
+    bool isAnimating() const { return animating_; }
+    // The latest animation that still runs, or null.
+    const UIViewAnimationState* animationState() const;
 
     CGRect frame() const { return frame_; }
     void setFrame(const CGRect& frame);
@@ -111,6 +112,7 @@ private:
     void notifyWindowChange(const std::shared_ptr<UIWindow>& oldWindow);
     // Called before an animatable property changes, so that an open animation block records it.
     void willChangeAnimatableProperty();
+    void forgetAnimation();
 
     // The flags share one word: hidden overlays gather, and every view counts.
     CGRect frame_;
@@ -120,12 +122,12 @@ private:
     CGFloat alpha_ = 1;
     std::shared_ptr<UIColor> backgroundColor_;
     std::uint32_t autoresizingMask_ = UIViewAutoresizingNone;
-    bool hidden_ = false;
-    bool autoresizesSubviews_ = true;
-    bool userInteractionEnabled_ = true;
-    bool wantsFirstResponder_ = false;
-    int runningAnimations_ = 0;
-    std::optional<UIViewAnimationState> animation_;
+    bool hidden_ : 1 = false;
+    bool autoresizesSubviews_ : 1 = true;
+    bool userInteractionEnabled_ : 1 = true;
+    bool wantsFirstResponder_ : 1 = false;
+    // The animation's state is kept aside while it runs: most views never animate.
+    bool animating_ : 1 = false;
     long tag_ = 0;
     mutable CALayer layer_;
     // Made with the first recognizer: few views have one.

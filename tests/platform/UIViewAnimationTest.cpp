@@ -46,7 +46,7 @@ TEST_F(UIViewAnimationTest, ModelChangesAtOnceAndCompletionWaitsForTheClock) {
     MainLoop::main().advance(0.01);
     EXPECT_EQ(finished, std::vector<bool>{true});
     EXPECT_FALSE(panel->isAnimating());
-    EXPECT_FALSE(panel->animationState());
+    EXPECT_EQ(panel->animationState(), nullptr);
 }
 
 TEST_F(UIViewAnimationTest, AnimatingViewHoldsTouchesFromEverythingInIt) {
