@@ -27,11 +27,6 @@ using nlohmann::json;
 
 json rect(const CGRect& r) { return {r.origin.x, r.origin.y, r.size.width, r.size.height}; }
 
-json color(const CGColorRef& c) { return c ? json{c->red, c->green, c->blue, c->alpha} : json(); }
-
-json color(const std::shared_ptr<UIColor>& c) { return inspectColor(c); }
-
-json className(const std::shared_ptr<NSObject>& object) { return object ? json(object->className()) : json(); }
 
 json ownSublayers(const UIView& v) {
     std::unordered_set<const CALayer*> ofSubviews;
@@ -39,7 +34,7 @@ json ownSublayers(const UIView& v) {
     json layers = json::array();
     for (const auto& layer : v.layer()->sublayers()) {
         if (ofSubviews.count(layer.get())) continue;
-        layers.push_back({{"frame", rect(layer->frame())}, {"backgroundColor", color(layer->backgroundColor())}});
+        layers.push_back({{"frame", rect(layer->frame())}, {"backgroundColor", inspectColor(layer->backgroundColor())}});
     }
     return layers;
 }
@@ -49,7 +44,7 @@ json layerStyle(const CALayer& layer) {
     if (layer.cornerRadius() == 0 && layer.borderWidth() == 0) return nullptr;
     return {{"cornerRadius", layer.cornerRadius()},
             {"borderWidth", layer.borderWidth()},
-            {"borderColor", color(layer.borderColor())}};
+            {"borderColor", inspectColor(layer.borderColor())}};
 }
 
 // Where a running animation started and how long it still runs.
@@ -80,7 +75,7 @@ json view(const std::shared_ptr<UIView>& v) {
                  {"frame", rect(v->frame())},
                  {"hidden", v->isHidden()},
                  {"alpha", v->alpha()},
-                 {"backgroundColor", color(v->backgroundColor())},
+                 {"backgroundColor", inspectColor(v->backgroundColor())},
                  {"animating", v->isAnimating()}};
     if (auto running = animation(*v); !running.is_null()) node["animation"] = running;
     if (auto style = layerStyle(*v->layer()); !style.is_null()) node["layer"] = style;
@@ -158,8 +153,8 @@ json app() {
         {"urlCache", urlCache()},
         {"userAgent", userAgent ? json(*userAgent) : json()},
         {"window", window ? json{{"frame", rect(window->frame())}, {"key", window->isKeyWindow()}} : json()},
-        {"rootViewController", className(root)},
-        {"webView", webView ? json{{"frame", rect(webView->frame())}, {"backgroundColor", color(webView->backgroundColor())}}
+        {"rootViewController", inspectClassName(root)},
+        {"webView", webView ? json{{"frame", rect(webView->frame())}, {"backgroundColor", inspectColor(webView->backgroundColor())}}
                             : json()},
         {"supportedInterfaceOrientations",
          delegate ? json(delegate->application_supportedInterfaceOrientationsForWindow(application, window)) : json()},

@@ -2,11 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-nlohmann::json nameOf(const std::shared_ptr<UIView>& view) {
-    return view ? nlohmann::json(view->className()) : nlohmann::json();
-}
-}  // namespace
+#include "UIInspection.h"
 
 void UITextField::setValue_forKey(const nlohmann::json& value, const NSString& key) {
     if (key == "paddingLeft" && value.is_number()) paddingLeft_ = value.get<CGFloat>();
@@ -39,6 +35,6 @@ void UITextField::inspectDetails(nlohmann::json& node) const {
     node["keyboardType"] = keyboardType_;
     node["clearButtonMode"] = clearButtonMode_;
     node["paddingLeft"] = paddingLeft_;
-    node["inputView"] = nameOf(inputView_);
-    node["inputAccessoryView"] = nameOf(inputAccessoryView_);
+    node["inputView"] = inspectClassName(inputView_);
+    node["inputAccessoryView"] = inspectClassName(inputAccessoryView_);
 }

@@ -14,3 +14,9 @@ std::shared_ptr<ShellCommand> ShellCommand::commandWithCallbackId_className_meth
 nlohmann::json ShellCommand::argumentAtIndex(std::size_t index) const {
     return index < arguments_.size() ? arguments_[index] : nlohmann::json();
 }
+
+nlohmann::json ShellCommand::argumentAtIndex_withDefault_andClass(std::size_t index, const nlohmann::json& defaultValue,
+                                                                  nlohmann::json::value_t aClass) const {
+    auto argument = argumentAtIndex(index);
+    return argument.type() == aClass ? argument : defaultValue;
+}

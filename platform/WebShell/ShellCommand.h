@@ -21,6 +21,9 @@ public:
     const nlohmann::json& arguments() const { return arguments_; }
     // Null past the end of the list.
     nlohmann::json argumentAtIndex(std::size_t index) const;
+    // The argument when it is of the JSON kind given, else the default (also past the end).
+    nlohmann::json argumentAtIndex_withDefault_andClass(std::size_t index, const nlohmann::json& defaultValue,
+                                                        nlohmann::json::value_t aClass) const;
 
 private:
     std::string callbackId_;

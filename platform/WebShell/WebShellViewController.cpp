@@ -28,7 +28,6 @@ void WebShellViewController::viewDidLoad() {
     webView_->setScriptMessageHandler([weakSelf](const nlohmann::json& message) {
         if (auto shell = weakSelf.lock()) shell->receiveMessage(message);
     });
-    if (!commandDelegate_) commandDelegate_ = std::make_shared<ShellCommandSender>(webView_);
     commandDelegate_->setWebView(webView_);
     if (auto agent = userAgent()) NSUserDefaults::standardUserDefaults()->registerDefaults({{"UserAgent", *agent}});
     webView_->loadRequest(startPageRequest());

@@ -14,14 +14,11 @@
 static const auto registration = ObjCClassRegistration<UnionpayMobilePlugin>("UnionpayMobilePlugin")
                                      .method("recharge:", &UnionpayMobilePlugin::recharge);
 
-namespace {
-// An argument that is not a text reads like a text that is not JSON.
-nlohmann::json jsonTextOf(const nlohmann::json& argument) { return argument.is_string() ? argument : nlohmann::json(""); }
-}  // namespace
-
 void UnionpayMobilePlugin::recharge(std::shared_ptr<ShellCommand> command) {
-    const nlohmann::json dict = NSJSONSerialization::JSONObjectWithData_options_error(
-        jsonTextOf(command->argumentAtIndex(0)), NSJSONReadingAllowFragments, nullptr);
+    // An argument that is not a text reads like a text that is not JSON.
+    const nlohmann::json jsonString = command->argumentAtIndex_withDefault_andClass(0, "", nlohmann::json::value_t::string);
+    const nlohmann::json dict =
+        NSJSONSerialization::JSONObjectWithData_options_error(jsonString, NSJSONReadingAllowFragments, nullptr);
     const std::optional<NSString> tn = textForKey(dict, "tn");
     NSLog("%@", tn);
     const std::optional<NSString> mode = textForKey(dict, "mode");

@@ -1,11 +1,9 @@
 #include "MediaPlugin.h"
 
-#include <cmath>
-#include <limits>
-
 #include "Classes/shell/ShellResult.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSLog.h"
+#include "Foundation/NSNumber.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Plugins/dialogs/DialogAnswer.h"
 #include "UIKit/UIGraphics.h"
@@ -18,18 +16,13 @@ static const auto registration =
 
 namespace {
 // A missing argument, or one that is not a text, reads as the empty text.
-NSString textArgument(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : ""; }
+NSString textArgument(const ShellCommand& command, std::size_t index) {
+    return command.argumentAtIndex_withDefault_andClass(index, "", nlohmann::json::value_t::string).get<NSString>();
+}
 
 // A number's integer part, or a text's leading decimal integer, held to the 32-bit range; 0
 // for anything else.
-int integerArgument(const nlohmann::json& value) {
-    if (value.is_string()) return intValue(value.get<std::string>());
-    if (!value.is_number()) return 0;
-    const double number = std::trunc(value.get<double>());
-    if (number >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (number <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(number);
-}
+int integerArgument(const nlohmann::json& value) { return value.is_number() || value.is_string() ? intValue(value) : 0; }
 
 // "." goes; ".." takes away the component before it. Symbolic links are not followed.
 NSString reducedPath(const NSString& path) {
@@ -56,8 +49,8 @@ bool liesInside(const NSString& path, const NSString& folder, bool folderItselfC
 
 void MediaPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
     setCommand(command);
-    setPath(textArgument(command->argumentAtIndex(0)));
-    setFileName(textArgument(command->argumentAtIndex(1)));
+    setPath(textArgument(*command, 0));
+    setFileName(textArgument(*command, 1));
     const int width = integerArgument(command->argumentAtIndex(2));
     const int height = integerArgument(command->argumentAtIndex(3));
     setSize(CGSizeMake(width, height));

@@ -21,22 +21,20 @@ DialogCompletionBlock DialogPlugin::completionBlockFor(const std::shared_ptr<She
     };
 }
 
+namespace {
+// A missing, null or non-text argument counts as the empty text.
+NSString textArgument(const ShellCommand& command, std::size_t index) {
+    return command.argumentAtIndex_withDefault_andClass(index, "", nlohmann::json::value_t::string).get<NSString>();
+}
+}  // namespace
+
 void DialogPlugin::showDatePicker(std::shared_ptr<ShellCommand> command) {
     auto view = alloc<UIDatePickView>()->initWithFrame(UIScreen::mainScreen()->bounds());
     view->setBlock(completionBlockFor(command));
     // A date that is not a text reads like any text that is not a date: the wheel starts today.
-    const auto date = command->argumentAtIndex(1);
-    view->setDate(date.is_string() ? date.get<std::string>() : "");
+    view->setDate(textArgument(*command, 1));
     if (auto controller = viewController()) controller->view()->addSubview(view);
 }
-
-namespace {
-// A missing, null or non-text argument counts as the empty text.
-NSString textArgument(const ShellCommand& command, std::size_t index) {
-    const auto value = command.argumentAtIndex(index);
-    return value.is_string() ? value.get<std::string>() : "";
-}
-}  // namespace
 
 void DialogPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
     const CGRect frame = UIScreen::mainScreen()->bounds();
