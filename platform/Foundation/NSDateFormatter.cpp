@@ -20,7 +20,7 @@ public:
     static void forgetShared() { formats().clear(); }
 
 private:
-    // A page may send any number of patterns; past this many the formats are made afresh.
+    // A phone meets few patterns and settings; should it meet many, past this many they are made afresh.
     static constexpr std::size_t kMostShared = 64;
 
     static std::map<Key, std::shared_ptr<const Formatter>>& formats() {
