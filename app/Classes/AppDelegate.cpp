@@ -3,7 +3,7 @@
 #include "Foundation/NSHTTPCookieStorage.h"
 #include "Foundation/NSURLCache.h"
 #include "MainViewController.h"
-#include "UIKit/UIDevice.h"
+#include "SystemVersion.h"
 #include "paymentplatform/PayResultDialog.h"
 #include "paymentplatform/WalletPayService.h"
 #include "UIKit/UIScreen.h"
@@ -28,8 +28,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(const std::shared_pt
     setNavigationController(alloc<UINavigationController>()->initWithRootViewController(viewController()));
     window()->setRootViewController(navigationController());
     window()->makeKeyAndVisible();
-    if (floatValue(UIDevice::currentDevice()->systemVersion()) >= 7.0f)
-        application->setStatusBarStyle_animated(UIStatusBarStyleLightContent, false);
+    if (isIOS7OrLater()) application->setStatusBarStyle_animated(UIStatusBarStyleLightContent, false);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "MainViewController.h"
 
 #include "Foundation/NSUserDefaults.h"
-#include "UIKit/UIDevice.h"
+#include "SystemVersion.h"
 #include "UIKit/UINavigationController.h"
 
 std::shared_ptr<UIViewController> MainViewController::initWithNibName_bundle(const std::optional<NSString>& nibName,
@@ -15,7 +15,7 @@ void MainViewController::didReceiveMemoryWarning() { WebShellViewController::did
 
 void MainViewController::viewDidLoad() {
     WebShellViewController::viewDidLoad();
-    if (floatValue(UIDevice::currentDevice()->systemVersion()) < 7.0f) return;
+    if (!isIOS7OrLater()) return;
     auto web = webView();
     if (!web) return;
     const CGRect frame = web->frame();

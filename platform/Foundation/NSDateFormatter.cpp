@@ -1,15 +1,33 @@
 #include "NSDateFormatter.h"
 
+#include <map>
+#include <tuple>
+
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 class NSDateFormatter::Formatter {
 public:
+    // Pattern, locale identifier, calendar identifier and zone name: all a formatter is built from.
+    using Key = std::tuple<std::string, std::string, std::string, std::string>;
+
     explicit Formatter(std::unique_ptr<icu::SimpleDateFormat> format) : format_(std::move(format)) {}
     const icu::SimpleDateFormat& icu() const { return *format_; }
 
+    // The one formatter for the key, made on first use; null when ICU cannot make it.
+    static std::shared_ptr<const Formatter> shared(const Key& key);
+    static void forgetShared() { formats().clear(); }
+
 private:
+    // A phone meets few patterns and settings; should it meet many, past this many they are made afresh.
+    static constexpr std::size_t kMostShared = 64;
+
+    static std::map<Key, std::shared_ptr<const Formatter>>& formats() {
+        static std::map<Key, std::shared_ptr<const Formatter>> made;
+        return made;
+    }
+
     std::unique_ptr<icu::SimpleDateFormat> format_;
 };
 
@@ -51,6 +69,17 @@ std::shared_ptr<NSDate> dateInZoneGap(const icu::SimpleDateFormat& strict, const
 
 }  // namespace
 
+std::shared_ptr<const NSDateFormatter::Formatter> NSDateFormatter::Formatter::shared(const Key& key) {
+    auto& made = formats();
+    if (auto found = made.find(key); found != made.end()) return found->second;
+    if (made.size() >= kMostShared) made.clear();
+    const auto& [pattern, localeIdentifier, calendarIdentifier, zoneName] = key;
+    auto format = makeFormat(pattern, formattingLocale(localeIdentifier, calendarIdentifier), zoneName);
+    auto formatter = format ? std::make_shared<const Formatter>(std::move(format)) : nullptr;
+    made.emplace(key, formatter);
+    return formatter;
+}
+
 NSDateFormatter::NSDateFormatter() = default;
 NSDateFormatter::~NSDateFormatter() = default;
 
@@ -58,55 +87,58 @@ std::shared_ptr<NSDateFormatter> NSDateFormatter::init() {
     locale_ = NSLocale::currentLocale();
     timeZone_ = NSTimeZone::systemTimeZone();
     calendar_ = NSCalendar::currentCalendar();
-    rebuild();
+    formatter_.reset();
     return self<NSDateFormatter>();
 }
 
 void NSDateFormatter::setDateFormat(const std::string& format) {
     dateFormat_ = format;
-    rebuild();
+    formatter_.reset();
 }
 
 void NSDateFormatter::setLocale(std::shared_ptr<NSLocale> locale) {
     locale_ = locale ? std::move(locale) : NSLocale::currentLocale();
-    rebuild();
+    formatter_.reset();
 }
 
 void NSDateFormatter::setTimeZone(std::shared_ptr<NSTimeZone> zone) {
     timeZone_ = zone ? std::move(zone) : NSTimeZone::systemTimeZone();
-    rebuild();
+    formatter_.reset();
 }
 
 void NSDateFormatter::setCalendar(std::shared_ptr<NSCalendar> calendar) {
     calendar_ = calendar ? std::move(calendar) : NSCalendar::currentCalendar();
-    rebuild();
+    formatter_.reset();
 }
 
-void NSDateFormatter::rebuild() {
-    formatter_.reset();
+void NSDateFormatter::resetSharedFormats() { Formatter::forgetShared(); }
+
+const NSDateFormatter::Formatter* NSDateFormatter::formatter() const {
     // A formatter that was only alloc'ed has nothing to build from until init().
-    if (!locale_ || !timeZone_ || !calendar_) return;
-    const icu::Locale locale = formattingLocale(locale_->localeIdentifier(), calendar_->calendarIdentifier());
-    auto format = makeFormat(dateFormat_, locale, timeZone_->name());
-    if (format) formatter_ = std::make_unique<Formatter>(std::move(format));
+    if (formatter_ || !locale_ || !timeZone_ || !calendar_) return formatter_.get();
+    formatter_ = Formatter::shared(
+        {dateFormat_, locale_->localeIdentifier(), calendar_->calendarIdentifier(), timeZone_->name()});
+    return formatter_.get();
 }
 
 std::shared_ptr<NSDate> NSDateFormatter::dateFromString(const std::string& text) const {
-    if (!formatter_) return nullptr;
+    const Formatter* format = formatter();
+    if (!format) return nullptr;
     const icu::UnicodeString unicodeText = icu::UnicodeString::fromUTF8(text);
     icu::ParsePosition position(0);
-    const UDate moment = formatter_->icu().parse(unicodeText, position);
+    const UDate moment = format->icu().parse(unicodeText, position);
     const bool wholeText = position.getIndex() == unicodeText.length();
     if (position.getErrorIndex() < 0 && position.getIndex() > 0 && wholeText)
         return NSDate::dateWithTimeIntervalSince1970(moment / 1000.0);
-    return dateInZoneGap(formatter_->icu(), unicodeText);
+    return dateInZoneGap(format->icu(), unicodeText);
 }
 
 std::string NSDateFormatter::stringFromDate(const std::shared_ptr<NSDate>& date) const {
-    if (!formatter_ || !date) return {};
+    const Formatter* format = date ? formatter() : nullptr;
+    if (!format) return {};
     icu::UnicodeString unicodeText;
     UErrorCode status = U_ZERO_ERROR;
-    formatter_->icu().format(date->timeIntervalSince1970() * 1000.0, unicodeText, nullptr, status);
+    format->icu().format(date->timeIntervalSince1970() * 1000.0, unicodeText, nullptr, status);
     std::string text;
     return U_FAILURE(status) ? text : unicodeText.toUTF8String(text);
 }

@@ -35,14 +35,19 @@ public:
     // Empty for a null date.
     std::string stringFromDate(const std::shared_ptr<NSDate>& date) const;
 
+    // Drops the ICU formatters that formatters share.
+    static void resetSharedFormats();
+
 private:
     class Formatter;  // the ICU formatter made from the settings above
 
-    void rebuild();
+    // Made when first used and shared by every formatter with the same four settings: building
+    // one costs far more than the formatting, and the app makes a new formatter for each date.
+    const Formatter* formatter() const;
 
     std::string dateFormat_;
     std::shared_ptr<NSLocale> locale_;
     std::shared_ptr<NSTimeZone> timeZone_;
     std::shared_ptr<NSCalendar> calendar_;
-    std::unique_ptr<Formatter> formatter_;
+    mutable std::shared_ptr<const Formatter> formatter_;
 };

@@ -1,7 +1,6 @@
 #include "Inspector.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_set>
 
 #include "ConsoleEvents.h"
@@ -17,6 +16,7 @@
 #include "UIKit/UITextField.h"
 #include "UIKit/UIWebView.h"
 #include "UIKit/UIWindow.h"
+#include "WebShell/WebShellViewController.h"
 #include "PhoneOutput.h"
 #include "dispatch/MainLoop.h"
 
@@ -88,16 +88,31 @@ json view(const std::shared_ptr<UIView>& v) {
     return node;
 }
 
+namespace {
+// The shell that the window's root shows, itself or at the top of its navigation stack.
+std::shared_ptr<WebShellViewController> shownShell(const std::shared_ptr<UIViewController>& root) {
+    if (auto navigation = objc_cast<UINavigationController>(root))
+        return objc_cast<WebShellViewController>(navigation->topViewController());
+    return objc_cast<WebShellViewController>(root);
+}
+
+// Front-most first. What is hidden shows nothing, and its subviews are not looked at.
+std::shared_ptr<UIWebView> frontMostShownWebView(const std::shared_ptr<UIView>& v) {
+    if (v->isHidden()) return nullptr;
+    if (auto web = objc_cast<UIWebView>(v)) return web;
+    for (auto it = v->subviews().rbegin(); it != v->subviews().rend(); ++it)
+        if (auto found = frontMostShownWebView(*it)) return found;
+    return nullptr;
+}
+}  // namespace
+
+// The shell keeps its web view: the hidden overlays that gather in front of it are not walked.
 std::shared_ptr<UIWebView> findWebView() {
-    std::function<std::shared_ptr<UIWebView>(const std::shared_ptr<UIView>&)> search =
-        [&](const std::shared_ptr<UIView>& v) -> std::shared_ptr<UIWebView> {
-        if (auto web = objc_cast<UIWebView>(v)) return web;
-        for (auto it = v->subviews().rbegin(); it != v->subviews().rend(); ++it)
-            if (auto found = search(*it)) return found;
-        return nullptr;
-    };
     auto window = UIApplication::sharedApplication()->keyWindow();
-    return window ? search(window) : nullptr;
+    if (!window) return nullptr;
+    auto shell = shownShell(window->rootViewController());
+    if (auto web = shell ? shell->webView() : nullptr; web && web->window() == window) return web;
+    return frontMostShownWebView(window);
 }
 
 json views() { return view(UIApplication::sharedApplication()->keyWindow()); }

@@ -16,7 +16,8 @@ nlohmann::json views();
 nlohmann::json keyboard();
 
 nlohmann::json view(const std::shared_ptr<UIView>& view);
-// The front-most web view in the key window, or null.
+// The page's web view: the one the key window's shell shows, else the front-most one shown in
+// the key window; null when there is none.
 std::shared_ptr<UIWebView> findWebView();
 
 }  // namespace Inspector

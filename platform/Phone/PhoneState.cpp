@@ -3,6 +3,7 @@
 #include "ConsoleEvents.h"
 #include "Foundation/DeviceSettings.h"
 #include "Foundation/NSBundle.h"
+#include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSHTTPCookieStorage.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSURLCache.h"
@@ -29,6 +30,7 @@ constexpr void (*kResets[])() = {
     [] { NSURLCache::setSharedURLCache(nullptr); },
     [] { NSHTTPCookieStorage::resetSharedHTTPCookieStorage(); },
     [] { NSBundle::resetMainBundles(); },
+    [] { NSDateFormatter::resetSharedFormats(); },
     [] { DeviceSettings::reset(); },
     [] { WebPageEngine::setFactory(nullptr); },
     [] { NSLogSetSink(nullptr); },

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -130,4 +131,34 @@ TEST_F(DateFormatterTest, NullDateWritesNothingAndNullSettingsFallBackToTheDevic
     dates->setCalendar(nullptr);
     EXPECT_EQ(dates->timeZone()->name(), "Asia/Shanghai");
     EXPECT_EQ(dates->stringFromDate(NSDate::dateWithTimeIntervalSince1970(k2026Dec17At1830Utc)), "2026-12-18");
+}
+
+// Formatters with the same four settings share what ICU built; one that differs in any of them,
+// or is changed after it has written, writes by its own settings.
+TEST_F(DateFormatterTest, EachFormatterWritesByItsOwnSettingsAfterAnyChange) {
+    struct Case {
+        const char* change;
+        std::function<void(NSDateFormatter&)> apply;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pattern", [](NSDateFormatter& f) { f.setDateFormat("yyyy/MM/dd MMMM"); }, "2026/12/17 十二月"},
+        {"locale", [](NSDateFormatter& f) { f.setLocale(alloc<NSLocale>()->initWithLocaleIdentifier("en_US")); },
+         "2026-12-17 December"},
+        {"zone", [](NSDateFormatter& f) { f.setTimeZone(NSTimeZone::timeZoneWithName("Asia/Shanghai")); },
+         "2026-12-18 十二月"},
+        {"calendar", [](NSDateFormatter& f) { f.setCalendar(alloc<NSCalendar>()->initWithCalendarIdentifier("buddhist")); },
+         "2569-12-17 十二月"},
+    };
+    auto moment = NSDate::dateWithTimeIntervalSince1970(k2026Dec17At1830Utc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto plain = formatter("yyyy-MM-dd MMMM");
+        auto changed = formatter("yyyy-MM-dd MMMM");
+        EXPECT_EQ(changed->stringFromDate(moment), "2026-12-17 十二月");
+        c.apply(*changed);
+        EXPECT_EQ(changed->stringFromDate(moment), c.text);
+        EXPECT_EQ(plain->stringFromDate(moment), "2026-12-17 十二月");
+        EXPECT_EQ(formatter("yyyy-MM-dd MMMM")->stringFromDate(moment), "2026-12-17 十二月");
+    }
 }

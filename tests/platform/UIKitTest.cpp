@@ -9,6 +9,7 @@
 #include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIKeyboardArea.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UIWebView.h"
 #include "UIKit/UIWindow.h"
 #include "support/KeyWindowFixture.h"
 
@@ -90,6 +91,20 @@ TEST_F(UIKitTest, LayersFollowSubviewsMovedWithinTheirParent) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(layers[i + 1], parent->subviews()[i]->layer()) << move.from << " to " << move.to << ", at " << i;
     }
+}
+
+// Without a shell to ask, the page's web view is looked for on screen: a hidden view and all it
+// holds are not.
+TEST_F(UIKitTest, ThePagesWebViewIsOneThatIsShown) {
+    auto shown = alloc<UIWebView>()->initWithFrame(window->bounds());
+    auto hiddenOverlay = alloc<UIView>()->initWithFrame(window->bounds());
+    hiddenOverlay->addSubview(alloc<UIWebView>()->initWithFrame(window->bounds()));
+    hiddenOverlay->setHidden(true);
+    window->addSubview(shown);
+    window->addSubview(hiddenOverlay);
+    EXPECT_EQ(Inspector::findWebView(), shown);
+    shown->setHidden(true);
+    EXPECT_EQ(Inspector::findWebView(), nullptr);
 }
 
 namespace {

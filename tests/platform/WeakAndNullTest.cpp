@@ -68,6 +68,39 @@ TEST_F(WeakAndNull, ADialogWithoutItsHostOrDelegateDoesNothing) {
     EXPECT_TRUE(view->isHidden());
 }
 
+// The shell owns its plugins; a plugin kept beyond its shell finds its host and delegate gone.
+TEST_F(WeakAndNull, AnActionOfAPluginThatOutlivedItsShellDoesNothing) {
+    struct Case {
+        const char* service;
+        const char* selector;
+        nlohmann::json arguments;
+    };
+    const Case cases[] = {
+        {"Dialog", "showDatePicker:", {nullptr, "2020-02-29"}},
+        {"Dialog", "showSelectPicker:", {nullptr, 0, {{{"value", "内科"}}}}},
+        {"Dialog", "showEditDialog:", {"标题", "name", "张三"}},
+        {"BaiduMap", "openRoutePlanView:", {{{"hospital", "医院"}, {"address", "路"}}}},
+        {"ReadConfigInfo", "getPhoneInfo:", nlohmann::json::array()},
+    };
+    InstantPage::install();
+    NSLogSetSink([](const std::string&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selector);
+        auto controller = shell();
+        controller->view();
+        auto plugin = controller->getCommandInstance(c.service);
+        ASSERT_TRUE(plugin);
+        controller.reset();
+        ASSERT_FALSE(plugin->viewController());
+        InstantPage::scripts.clear();
+        auto command =
+            ShellCommand::commandWithCallbackId_className_methodName_arguments("c", c.service, c.selector, c.arguments);
+        EXPECT_TRUE(objc_performSelectorWithObject(*plugin, c.selector, command));
+        MainLoop::main().advance(1);  // past any slide or fade
+        EXPECT_TRUE(InstantPage::scripts.empty());
+    }
+}
+
 TEST_F(WeakAndNull, APageGoneBeforeItsLoadFinishesLoadsNothing) {
     std::ostringstream output;
     PhoneOutput::setStream(&output);

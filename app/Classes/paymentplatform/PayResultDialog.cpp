@@ -23,9 +23,9 @@ NSString payResultDialogScript(const nlohmann::json& status) {
     return "payResultDialog(" + scriptStringLiteral(NSDescription(status)) + ");";
 }
 
-void payResultDialog(const nlohmann::json& status, bool logScript) {
+void payResultDialog(const nlohmann::json& status, ScriptLogLine logLine) {
     const NSString script = payResultDialogScript(status);
-    if (logScript) NSLog("%@", script);
+    if (logLine == ScriptLogLine::Written) NSLog("%@", script);
     evaluateInPage(script);
 }
 

@@ -10,8 +10,12 @@
 // U+2029, so that the script stays one call whatever the status holds.
 NSString payResultDialogScript(const nlohmann::json& status);
 
-// Builds the script, logs it unless told not to, and evaluates it in the page's web view.
-void payResultDialog(const nlohmann::json& status, bool logScript = true);
+// Whether the outcome report writes its script to the system log: the card payment's "fail" and
+// "cancel" leave it out.
+enum class ScriptLogLine { Written, LeftOut };
+
+// Builds the script, logs it when asked to, and evaluates it in the page's web view.
+void payResultDialog(const nlohmann::json& status, ScriptLogLine logLine = ScriptLogLine::Written);
 
 // The page's web view: the app delegate's viewController's, looked up now. The script's result
 // is dropped; nothing happens when there is no such web view.

@@ -33,11 +33,11 @@ void UnionpayMobilePlugin::recharge(std::shared_ptr<ShellCommand> command) {
 void UnionpayMobilePlugin::cardPayResult(const NSString& result) {
     auto appDelegate = objc_cast<AppDelegate>(UIApplication::sharedApplication()->delegate());
     if (result == "success")
-        payResultDialog("9000");
+        payResultDialog("9000", ScriptLogLine::Written);
     else if (result == "fail")
-        payResultDialog("fail", false);
+        payResultDialog("fail", ScriptLogLine::LeftOut);
     else if (result == "cancel")
-        payResultDialog("6001", false);
+        payResultDialog("6001", ScriptLogLine::LeftOut);
     else
         evaluateInPage("");
     if (appDelegate && appDelegate->navigationController()) appDelegate->navigationController()->popViewControllerAnimated(true);

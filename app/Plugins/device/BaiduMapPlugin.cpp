@@ -61,7 +61,7 @@ void BaiduMapPlugin::openRoutePlanView(std::shared_ptr<ShellCommand> command) {
     setAddress(memberOf(destination, "address"));
     // Without an object there is no destination to hand over.
     if (destination.is_object() && (openBaiduMap() || openAMap())) return;
-    commandDelegate()->sendPluginResult_callbackId(ShellResult::resultWithStatus(ShellStatus::ERROR), command->callbackId());
+    sendPluginResult(*this, ShellResult::resultWithStatus(ShellStatus::ERROR), command->callbackId());
 }
 
 // Baidu Maps' geocoder finds the place by its address.

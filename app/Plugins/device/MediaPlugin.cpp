@@ -112,9 +112,9 @@ void MediaPlugin::saveImage(const std::shared_ptr<UIImage>& image) {
     const NSString documents = documentsDirectory();
     const bool allowed = liesInside(folderPath(), documents, true) && liesInside(filePath, documents, false);
     const bool written = data && allowed && data->writeToFile_atomically(filePath, true);
-    const DialogAnswer answer = {{"code", 0}, {"value", written ? filePath : NSString()}};
+    const DialogAnswer answer = confirmedAnswer(written ? filePath : NSString());
     auto result = ShellResult::resultWithStatus_messageAsDictionary(ShellStatus::OK, answer);
-    commandDelegate()->sendPluginResult_callbackId(result, command()->callbackId());
+    sendPluginResult(*this, result, command()->callbackId());
 }
 
 std::shared_ptr<UIImage> MediaPlugin::scaleFormImage_toSize(const std::shared_ptr<UIImage>& image, const CGSize& size) {

@@ -30,5 +30,5 @@ void ReadConfigInfoPlugin::getPhoneInfo(std::shared_ptr<ShellCommand> command) {
     answer["build"] = valueOrEmptyText(build);
     answer["platform"] = "iphone";
     auto result = ShellResult::resultWithStatus_messageAsDictionary(ShellStatus::OK, answer);
-    commandDelegate()->sendPluginResult_callbackId(result, command->callbackId());
+    sendPluginResult(*this, result, command->callbackId());
 }

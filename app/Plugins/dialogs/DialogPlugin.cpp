@@ -17,8 +17,12 @@ DialogCompletionBlock DialogPlugin::completionBlockFor(const std::shared_ptr<She
     auto plugin = self<DialogPlugin>();
     return [plugin, command](const DialogAnswer& answer) {
         auto result = ShellResult::resultWithStatus_messageAsDictionary(ShellStatus::OK, answer);
-        if (auto delegate = plugin->commandDelegate()) delegate->sendPluginResult_callbackId(result, command->callbackId());
+        sendPluginResult(*plugin, result, command->callbackId());
     };
+}
+
+void DialogPlugin::addToHostingView(const std::shared_ptr<UIView>& overlay) const {
+    withViewController(*this, [&](const auto& controller) { controller->view()->addSubview(overlay); });
 }
 
 namespace {
@@ -33,7 +37,7 @@ void DialogPlugin::showDatePicker(std::shared_ptr<ShellCommand> command) {
     view->setBlock(completionBlockFor(command));
     // A date that is not a text reads like any text that is not a date: the wheel starts today.
     view->setDate(textArgument(*command, 1));
-    if (auto controller = viewController()) controller->view()->addSubview(view);
+    addToHostingView(view);
 }
 
 void DialogPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
@@ -44,7 +48,7 @@ void DialogPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
     const std::int64_t row = intValue(command->argumentAtIndex(1));
     auto view = alloc<UIDataPickView>()->initWithFrame_data_index(frame, list, row);
     view->setBlock(completionBlockFor(command));
-    viewController()->view()->addSubview(view);
+    addToHostingView(view);
 }
 
 void DialogPlugin::showEditDialog(std::shared_ptr<ShellCommand> command) {
@@ -53,5 +57,5 @@ void DialogPlugin::showEditDialog(std::shared_ptr<ShellCommand> command) {
     view->setType(textArgument(*command, 1));
     view->setVal(textArgument(*command, 2));
     view->setBlock(completionBlockFor(command));
-    viewController()->view()->addSubview(view);
+    addToHostingView(view);
 }

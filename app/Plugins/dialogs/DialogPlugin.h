@@ -2,6 +2,7 @@
 #include "DialogAnswer.h"
 #include "Classes/shell/ShellCommand.h"
 #include "Classes/shell/ShellPlugin.h"
+#include "UIKit/UIView.h"
 
 // Native input dialogs for the pages: a date wheel, a list picker and a text entry dialog.
 class DialogPlugin : public ShellPlugin {
@@ -13,4 +14,6 @@ public:
 private:
     // Holds the plugin and the command; answers the command with an OK result.
     DialogCompletionBlock completionBlockFor(const std::shared_ptr<ShellCommand>& command);
+    // In front of the hosting view's other subviews, the web view among them.
+    void addToHostingView(const std::shared_ptr<UIView>& overlay) const;
 };

@@ -1,6 +1,6 @@
 #include "PickerToolbar.h"
 
-#include "UIKit/UIDevice.h"
+#include "Classes/SystemVersion.h"
 
 std::shared_ptr<UIToolbar> pickerToolbar(CGFloat width, const std::shared_ptr<NSObject>& target, SEL cancelAction,
                                          SEL confirmAction) {
@@ -13,7 +13,6 @@ std::shared_ptr<UIToolbar> pickerToolbar(CGFloat width, const std::shared_ptr<NS
     auto confirm = alloc<UIBarButtonItem>()->initWithTitle_style_target_action("确定", UIBarButtonItemStyleBordered,
                                                                                target, std::move(confirmAction));
     toolbar->setItems({cancel, space, confirm});
-    if (floatValue(UIDevice::currentDevice()->systemVersion()) >= 7.0f)
-        toolbar->setBackgroundColor(UIColor::whiteColor());
+    if (isIOS7OrLater()) toolbar->setBackgroundColor(UIColor::whiteColor());
     return toolbar;
 }

@@ -79,19 +79,19 @@ void UIDataPickView::selectData() {
     const long row = _pickerView->selectedRowInComponent(0);
     // An empty wheel has nothing to choose: the page hears a cancel.
     if (row < 0 || row >= static_cast<long>(data().size())) {
-        block()({{"code", 1}});
+        block()(cancelledAnswer());
         hiddenView();
         return;
     }
     const nlohmann::json& item = data()[static_cast<std::size_t>(row)];
     nlohmann::json value = item.is_object() ? item : nlohmann::json::object();
     value["index"] = static_cast<int>(row);
-    block()({{"code", 0}, {"value", value}});
+    block()(confirmedAnswer(value));
     hiddenView();
 }
 
 void UIDataPickView::cancelSelect() {
-    block()({{"code", 1}});
+    block()(cancelledAnswer());
     hiddenView();
 }
 

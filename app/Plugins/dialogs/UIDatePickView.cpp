@@ -56,12 +56,12 @@ std::shared_ptr<UIToolbar> UIDatePickView::generateToolbar() {
 void UIDatePickView::selectTime() {
     auto wheel = picker();
     const NSString day = formatter()->stringFromDate(wheel ? wheel->date() : nullptr);
-    if (block()) block()({{"code", 0}, {"value", day}});
+    if (block()) block()(confirmedAnswer(day));
     hiddenView();
 }
 
 void UIDatePickView::cancelSelect() {
-    if (block()) block()({{"code", 1}});
+    if (block()) block()(cancelledAnswer());
     hiddenView();
 }
 

@@ -109,6 +109,6 @@ void UIEditView::hiddenView() {
 }
 
 void UIEditView::validDataValue() {
-    block()({{"code", 0}, {"value", _textField->text()}});
+    block()(confirmedAnswer(_textField->text()));
     hiddenView();
 }
