@@ -15,7 +15,13 @@ std::string objc_typeName(const std::type_info& type) {
 
 std::string NSObject::className() const { return objc_typeName(typeid(*this)); }
 
-std::string NSObject::description() const { return "<" + className() + ">"; }
+// Appended in place: g++ 12's optimiser warns falsely (-Wrestrict) on "<" + className().
+std::string NSObject::description() const {
+    std::string text = "<";
+    text += className();
+    text += '>';
+    return text;
+}
 
 namespace {
 std::map<std::string, std::unique_ptr<ObjCClass>>& classes() {
