@@ -36,10 +36,12 @@ std::optional<Phone::Options> Phone::parseArguments(int argc, char* argv[]) {
         const std::string argument = argv[i];
         if (argument == "--sandbox" && i + 1 < argc) {
             options.sandbox = argv[++i];
+        } else if (argument == "--story") {
+            options.story = true;
         } else if (!argument.empty() && argument[0] != '-' && !options.eventsFile) {
             options.eventsFile = argument;
         } else {
-            std::cerr << "usage: " << argv[0] << " [EVENTS-FILE] [--sandbox DIR]\n";
+            std::cerr << "usage: " << argv[0] << " [EVENTS-FILE] [--sandbox DIR] [--story]\n";
             return std::nullopt;
         }
     }
@@ -119,10 +121,15 @@ int Phone::play(std::istream& input) {
 }
 
 // Input the console cannot use is an `error` line; anything else thrown is the app's own fault
-// and goes on up as a crash.
+// and goes on up as a crash. With --story a comment goes to standard error when it is reached, so
+// that it stands between the output lines of the events around it.
 void Phone::handleLine(const std::string& line) {
     const auto start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos || line[start] == '#') return;
+    if (start == std::string::npos) return;
+    if (line[start] == '#') {
+        if (options_.story) std::cerr << line.substr(start, line.find_last_not_of(" \t\r") + 1 - start) << std::endl;
+        return;
+    }
     const json event = json::parse(line, nullptr, false);
     try {
         if (event.is_discarded()) fail("not a JSON line: " + line);

@@ -15,10 +15,11 @@ public:
     struct Options {
         std::optional<std::string> eventsFile;  // standard input when none
         std::optional<std::string> sandbox;     // a new temporary folder when none
+        bool story = false;                     // the events' comments shown on standard error
     };
 
-    // Reads the command line: [EVENTS-FILE] [--sandbox DIR]. Null, after a message on standard
-    // error, when it cannot be read.
+    // Reads the command line: [EVENTS-FILE] [--sandbox DIR] [--story]. Null, after a message on
+    // standard error, when it cannot be read.
     static std::optional<Options> parseArguments(int argc, char* argv[]);
 
     Phone(Options options, std::string delegateClassName);

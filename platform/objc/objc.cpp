@@ -15,6 +15,7 @@ std::string objc_typeName(const std::type_info& type) {
 
 std::string NSObject::className() const { return objc_typeName(typeid(*this)); }
 
+// Appended in place: g++ 12's optimiser warns falsely (-Wrestrict) on "<" + className().
 std::string NSObject::description() const {
     std::string text = "<";
     text += className();
