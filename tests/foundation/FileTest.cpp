@@ -65,6 +65,19 @@ TEST_F(FileTest, FoldersAreMadeWithTheirIntermediates) {
     EXPECT_FALSE(manager->fileExistsAtPath_isDirectory(home() + "/none", &isDirectory));
 }
 
+TEST_F(FileTest, FoldersStandingAlreadyAreEnteredThroughTheirLinks) {
+    std::filesystem::create_directories(home() + "/real");
+    std::filesystem::create_directory_symlink(home() + "/real", home() + "/link");
+    std::filesystem::create_symlink(home() + "/nowhere", home() + "/dangling");
+    auto manager = NSFileManager::defaultManager();
+    EXPECT_TRUE(manager->createDirectoryAtPath_withIntermediateDirectories_attributes_error(home() + "/link/a/./b", true,
+                                                                                            nullptr, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(home() + "/real/a/b"));
+    EXPECT_FALSE(manager->createDirectoryAtPath_withIntermediateDirectories_attributes_error(home() + "/dangling/c", true,
+                                                                                             nullptr, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(home() + "/nowhere"));
+}
+
 TEST_F(FileTest, ReadingTakesRegularFilesOnlyAndDoesNotWait) {
     writeFile(home() + "/three", "abc");
     writeFile(home() + "/empty", "");
