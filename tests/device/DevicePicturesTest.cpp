@@ -31,6 +31,9 @@ TEST_F(DevicePictures, AnythingButAReadablePictureFileOfASaneSizeIsAnError) {
     writeBytes(file("huge.png"), big);
     std::filesystem::resize_file(file("huge.png"), std::uintmax_t{256} << 20);
     std::ofstream(file("text.png")) << "not a picture";
+    // A header asking for a 1.6 GB bitmap.
+    writeBytes(file("vast.png"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+                                  0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0});
     writeBytes(file("locked.png"), big);
     std::filesystem::permissions(file("locked.png"), std::filesystem::perms::none);
     struct Case {
@@ -45,6 +48,7 @@ TEST_F(DevicePictures, AnythingButAReadablePictureFileOfASaneSizeIsAnError) {
         {file("big.png"), "is larger than 256 MiB"},
         {file("huge.png"), ""},
         {file("text.png"), "is not a PNG or JPEG picture"},
+        {file("vast.png"), "has more pixels than the phone can show"},
         {picture, ""},
     };
     // Whoever may read any file reads this one too.
