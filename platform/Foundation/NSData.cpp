@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 std::shared_ptr<NSData> NSData::dataWithBytes(std::vector<std::uint8_t> bytes) {
     auto data = alloc<NSData>();
@@ -15,12 +13,35 @@ std::shared_ptr<NSData> NSData::dataWithBytes(std::vector<std::uint8_t> bytes) {
     return data;
 }
 
+namespace {
+// Up to size bytes, fewer when the file ends sooner; false on a read error.
+bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return true;
+}
+}  // namespace
+
+// Opened without blocking, so that a FIFO is refused rather than waited on.
 std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return nullptr;
-    return dataWithBytes(std::move(bytes));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    std::vector<std::uint8_t> bytes;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        read = readAll(fd, bytes);
+    }
+    ::close(fd);
+    return read ? dataWithBytes(std::move(bytes)) : nullptr;
 }
 
 namespace {
@@ -53,17 +74,26 @@ bool writeDirectly(const std::string& path, const std::vector<std::uint8_t>& byt
     return ::close(fd) == 0 && written;
 }
 
+// The rename is in the folder's entry, which reaches storage only when the folder is synced.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+// The temporary name is short and fixed in form, so that it fits wherever the target's name does.
 bool writeThroughTemporaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string name = nameOf(path);
-    if (name.empty()) return false;
-    std::string temporary = folderOf(path) + "/." + name + ".XXXXXX";
+    if (nameOf(path).empty()) return false;
+    const std::string folder = folderOf(path);
+    std::string temporary = folder + "/.tmp-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    return ok && syncFolder(folder);
 }
 }  // namespace
 

@@ -1,10 +1,14 @@
 #include "NSFileManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "NSPathUtilities.h"
 
 std::shared_ptr<NSFileManager> NSFileManager::defaultManager() {
     static auto manager = alloc<NSFileManager>();
@@ -18,6 +22,34 @@ bool NSFileManager::fileExistsAtPath_isDirectory(const NSString& path, bool* isD
     return exists;
 }
 
+namespace {
+// The folder below parent, made when missing; -1 with errno set when it cannot be entered. A
+// folder that stands already is entered as it is (links followed); one made here is entered
+// without following links, so a link put in its place meanwhile is not walked through.
+int enterFolder(int parent, const char* name) {
+    const bool made = ::mkdirat(parent, name, 0777) == 0;
+    if (!made && errno != EEXIST) return -1;
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (made ? O_NOFOLLOW : 0));
+}
+
+// One folder at a time, each reached through the one before it rather than by its whole path.
+std::error_code makeFoldersStepByStep(const std::string& path) {
+    const auto components = pathComponents(path);
+    const bool absolute = path[0] == '/';
+    int folder = ::open(absolute ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t i = absolute ? 1 : 0; folder >= 0 && i < components.size(); ++i) {
+        const int next = enterFolder(folder, components[i].c_str());
+        const int reason = errno;
+        ::close(folder);
+        folder = next;
+        errno = reason;
+    }
+    if (folder < 0) return {errno, std::generic_category()};
+    ::close(folder);
+    return {};
+}
+}  // namespace
+
 bool NSFileManager::createDirectoryAtPath_withIntermediateDirectories_attributes_error(
     const NSString& path, bool intermediates, const nlohmann::json&, std::shared_ptr<NSError>* error) const {
     std::error_code failure;
@@ -25,8 +57,8 @@ bool NSFileManager::createDirectoryAtPath_withIntermediateDirectories_attributes
     if (path.empty()) {
         failure = std::make_error_code(std::errc::invalid_argument);
     } else if (intermediates) {
-        std::filesystem::create_directories(path, failure);
-        made = !failure && std::filesystem::is_directory(path, failure);
+        failure = makeFoldersStepByStep(path);
+        made = !failure;
     } else {
         made = std::filesystem::create_directory(path, failure) && !failure;
         if (!failure && !made) failure = std::make_error_code(std::errc::file_exists);

@@ -1,6 +1,7 @@
 #include "NSPathUtilities.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Foundation/DeviceSettings.h"
 
@@ -69,4 +70,23 @@ std::string pathWithComponents(const std::vector<std::string>& components) {
     std::string path;
     for (const auto& component : components) path = path.empty() ? component : stringByAppendingPathComponent(path, component);
     return path;
+}
+
+std::string lastPathComponent(const std::string& path) {
+    const auto components = pathComponents(path);
+    return components.empty() ? std::string() : components.back();
+}
+
+std::string stringByDeletingLastPathComponent(const std::string& path) {
+    auto components = pathComponents(path);
+    if (components.empty() || components == std::vector<std::string>{"/"}) return path.empty() ? path : "/";
+    components.pop_back();
+    return pathWithComponents(components);
+}
+
+std::string stringByResolvingSymlinksInPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path;
+    std::error_code error;
+    const std::string resolved = std::filesystem::weakly_canonical(path, error).string();
+    return error ? path : pathWithComponents(pathComponents(resolved));
 }

@@ -23,3 +23,11 @@ std::string stringByAppendingPathExtension(const std::string& path, const std::s
 // "/a//b/" gives {"/", "a", "b"}; no component is interpreted.
 std::vector<std::string> pathComponents(const std::string& path);
 std::string pathWithComponents(const std::vector<std::string>& components);
+// The last component ("" for an empty path), and the path without it ("/a" for "/a/b", "/" for
+// "/a", "" for "a").
+std::string lastPathComponent(const std::string& path);
+std::string stringByDeletingLastPathComponent(const std::string& path);
+// Where an absolute path really leads: the symbolic links among its existing components are
+// followed and "." and ".." taken out; the components that do not exist (yet) stay as written. A
+// relative path, or one that cannot be looked at, comes back unchanged.
+std::string stringByResolvingSymlinksInPath(const std::string& path);

@@ -23,6 +23,14 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+// Absolute, without "." or ".." or a trailing "/": the app compares the paths it builds below its
+// home with the home itself, text by text.
+std::string reduced(const fs::path& folder, std::error_code& error) {
+    std::string path = fs::absolute(folder, error).lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 std::string executableFolder() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
@@ -69,10 +77,10 @@ Phone::~Phone() {
 bool Phone::prepareSandbox() {
     std::error_code error;
     if (options_.sandbox) {
-        sandbox_ = fs::absolute(*options_.sandbox, error).string();
+        sandbox_ = reduced(*options_.sandbox, error);
     } else {
         const fs::path temporary = fs::temp_directory_path(error);
-        std::string pattern = (temporary / "tolvane-phone-XXXXXX").string();
+        std::string pattern = error ? std::string() : reduced(temporary / "tolvane-phone-XXXXXX", error);
         if (!error && !mkdtemp(pattern.data())) error = std::error_code(errno, std::generic_category());
         sandbox_ = pattern;
         temporarySandbox_ = !error;

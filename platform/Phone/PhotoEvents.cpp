@@ -1,8 +1,15 @@
 // The phone's pictures: the library and the camera (device settings), the user's pick in the
 // image picker on screen, and the saved photos album.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "ConsoleEvents.h"
 #include "ConsoleInput.h"
 #include "Foundation/DeviceSettings.h"
+#include "Foundation/NSURL.h"
+#include "ImageIO/CGImageSource.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIImagePickerController.h"
 #include "UIKit/UISavedPhotosAlbum.h"
@@ -11,9 +18,32 @@
 using nlohmann::json;
 
 namespace {
+constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;
+
+void checkFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) fail("\"" + path + "\" cannot be read: " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) fail("\"" + path + "\" is not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestPictureFile)
+        fail("\"" + path + "\" is larger than 256 MiB");
+}
+
+// Only the header is read here; the picture is decoded when it is picked.
+void checkHeader(const std::string& path) {
+    const auto source = CGImageSourceCreateWithURL(NSURL::fileURLWithPath(path), nullptr);
+    if (!source) fail("\"" + path + "\" cannot be read");
+    const json properties = CGImageSourceCopyPropertiesAtIndex(source, 0, nullptr);
+    if (properties.is_null()) fail("\"" + path + "\" is not a PNG or JPEG picture");
+    const std::size_t width = properties[kCGImagePropertyPixelWidth], height = properties[kCGImagePropertyPixelHeight];
+    if (width > CGImage::kMaximumBytes / CGImage::kBytesPerPixel / height)
+        fail("\"" + path + "\" has more pixels than the phone can show");
+}
+
+// A regular, readable file of a sane size whose header is a PNG's or a JPEG's.
 std::string pictureFile(const json& value, const char* what) {
     const std::string path = ConsoleEvents::resolvePath(text(value, what));
-    if (!UIImage::imageWithContentsOfFile(path)) fail("\"" + path + "\" is not a PNG or JPEG picture");
+    checkFile(path);
+    checkHeader(path);
     return path;
 }
 

@@ -59,6 +59,16 @@ TEST_F(MediaPluginTest, WithoutPNGDataTheFileIsAJPEG) {
     EXPECT_FALSE(std::filesystem::exists(home() + "/Documents/fallback/photo.png"));
 }
 
+// The phone reduces the home it hands out; a home set by other means is reduced on the app's side.
+TEST_F(MediaPluginTest, AHomeWrittenWithDotsIsComparedReduced) {
+    std::filesystem::create_directories(home() + "/x");
+    DeviceSettings::current().homeDirectory = home() + "/./x/..";
+    ask({"f", "dots", 4, 4});
+    plugin->saveImage(TestPictures::quarters(8, 8));
+    EXPECT_EQ(answer(), home() + "/Documents/f/dots.png");
+    EXPECT_TRUE(TestPictures::read(home() + "/Documents/f/dots.png"));
+}
+
 TEST_F(MediaPluginTest, APictureThatCannotBeMadeWritesNothing) {
     ask({"", "huge", 100000, 100000});
     plugin->saveImage(TestPictures::quarters(8, 8));

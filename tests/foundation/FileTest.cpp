@@ -1,6 +1,8 @@
 // Files: atomic writes, folders and path texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -63,6 +65,47 @@ TEST_F(FileTest, FoldersAreMadeWithTheirIntermediates) {
     EXPECT_FALSE(manager->fileExistsAtPath_isDirectory(home() + "/none", &isDirectory));
 }
 
+TEST_F(FileTest, FoldersStandingAlreadyAreEnteredThroughTheirLinks) {
+    std::filesystem::create_directories(home() + "/real");
+    std::filesystem::create_directory_symlink(home() + "/real", home() + "/link");
+    std::filesystem::create_symlink(home() + "/nowhere", home() + "/dangling");
+    auto manager = NSFileManager::defaultManager();
+    EXPECT_TRUE(manager->createDirectoryAtPath_withIntermediateDirectories_attributes_error(home() + "/link/a/./b", true,
+                                                                                            nullptr, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(home() + "/real/a/b"));
+    EXPECT_FALSE(manager->createDirectoryAtPath_withIntermediateDirectories_attributes_error(home() + "/dangling/c", true,
+                                                                                             nullptr, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(home() + "/nowhere"));
+}
+
+TEST_F(FileTest, ReadingTakesRegularFilesOnlyAndDoesNotWait) {
+    writeFile(home() + "/three", "abc");
+    writeFile(home() + "/empty", "");
+    std::filesystem::create_directories(home() + "/folder");
+    ASSERT_EQ(mkfifo((home() + "/fifo").c_str(), 0644), 0);
+    EXPECT_EQ(NSData::dataWithContentsOfFile(home() + "/three")->bytes(), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(NSData::dataWithContentsOfFile(home() + "/empty")->length(), 0u);
+    for (const std::string& path : {home() + "/folder", home() + "/fifo", std::string("/dev/zero"), home() + "/none"})
+        EXPECT_FALSE(NSData::dataWithContentsOfFile(path)) << path;
+}
+
+TEST_F(FileTest, ResolvingFollowsTheLinksThatExistAndKeepsTheRest) {
+    namespace fs = std::filesystem;
+    fs::create_directories(home() + "/real/inner");
+    fs::create_directory_symlink(home() + "/real", home() + "/link");
+    fs::create_directory_symlink("real/inner", home() + "/relative");
+    fs::create_symlink(home() + "/nowhere", home() + "/dangling");
+    struct Case {
+        std::string path, resolved;
+    };
+    for (const Case& c : {Case{home() + "/link", home() + "/real"}, Case{home() + "/link/inner/", home() + "/real/inner"},
+                          Case{home() + "/link/new/deeper", home() + "/real/new/deeper"},
+                          Case{home() + "/relative/./x/../y", home() + "/real/inner/y"},
+                          Case{home() + "/dangling/x", home() + "/dangling/x"}, Case{"link/inner", "link/inner"},
+                          Case{"", ""}})
+        EXPECT_EQ(stringByResolvingSymlinksInPath(c.path), c.resolved) << c.path;
+}
+
 TEST(PathTexts, JoinAndSplitAsTheFrameworkDoes) {
     struct Join {
         const char *path, *component, *joined;
@@ -73,5 +116,13 @@ TEST(PathTexts, JoinAndSplitAsTheFrameworkDoes) {
     EXPECT_EQ(stringByAppendingPathExtension("/a/x.png", "png"), "/a/x.png.png");
     EXPECT_EQ(pathComponents("/a//b/./"), (std::vector<std::string>{"/", "a", "b", "."}));
     EXPECT_EQ(pathWithComponents({"/", "a", "b"}), "/a/b");
+    struct Split {
+        const char *path, *last, *rest;
+    };
+    for (const Split& c : {Split{"/a/b/", "b", "/a"}, Split{"/a", "a", "/"}, Split{"/", "/", "/"}, Split{"a", "a", ""},
+                           Split{"", "", ""}}) {
+        EXPECT_EQ(lastPathComponent(c.path), c.last) << c.path;
+        EXPECT_EQ(stringByDeletingLastPathComponent(c.path), c.rest) << c.path;
+    }
 }
 }  // namespace

@@ -45,6 +45,16 @@ bool liesInside(const NSString& path, const NSString& folder, bool folderItselfC
     if (outer.empty() || inner.size() < outer.size() + (folderItselfCounts ? 0 : 1)) return false;
     return std::equal(outer.begin(), outer.end(), inner.begin());
 }
+
+// The rule holds for the text and for where it really leads: a symbolic link among the existing
+// components must not take it out of the real Documents folder. A file's own name is not
+// followed, as the atomic write replaces a link standing there.
+bool passesPathRule(const NSString& path, const NSString& documents, bool isFolder) {
+    if (!liesInside(path, documents, isFolder)) return false;
+    const NSString realDocuments = stringByResolvingSymlinksInPath(documents);
+    if (isFolder) return liesInside(stringByResolvingSymlinksInPath(path), realDocuments, true);
+    return liesInside(stringByResolvingSymlinksInPath(stringByDeletingLastPathComponent(path)), realDocuments, true);
+}
 }  // namespace
 
 void MediaPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
@@ -110,7 +120,7 @@ void MediaPlugin::saveImage(const std::shared_ptr<UIImage>& image) {
         filePath = reducedPath(stringByAppendingPathExtension(imgPath(), "jpg"));
     }
     const NSString documents = documentsDirectory();
-    const bool allowed = liesInside(folderPath(), documents, true) && liesInside(filePath, documents, false);
+    const bool allowed = passesPathRule(folderPath(), documents, true) && passesPathRule(filePath, documents, false);
     const bool written = data && allowed && data->writeToFile_atomically(filePath, true);
     const DialogAnswer answer = confirmedAnswer(written ? filePath : NSString());
     auto result = ShellResult::resultWithStatus_messageAsDictionary(ShellStatus::OK, answer);
@@ -130,14 +140,15 @@ NSString MediaPlugin::imgPath() {
     bool isDirectory = false;
     auto manager = NSFileManager::defaultManager();
     const bool exists = manager->fileExistsAtPath_isDirectory(folder, &isDirectory);
-    if (liesInside(folder, documentsDirectory(), true) && !(exists && isDirectory))
+    if (passesPathRule(folder, documentsDirectory(), true) && !(exists && isDirectory))
         manager->createDirectoryAtPath_withIntermediateDirectories_attributes_error(folder, true, nullptr, nullptr);
     return stringByAppendingPathComponent(folder, fileName());
 }
 
+// Reduced like the paths it is compared with.
 NSString MediaPlugin::documentsDirectory() const {
     const auto paths = NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true);
-    return paths.empty() ? NSString() : paths[0];
+    return paths.empty() ? NSString() : reducedPath(paths[0]);
 }
 
 NSString MediaPlugin::folderPath() const { return reducedPath(stringByAppendingPathComponent(documentsDirectory(), path())); }
