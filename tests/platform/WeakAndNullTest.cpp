@@ -81,6 +81,7 @@ TEST_F(WeakAndNull, AnActionOfAPluginThatOutlivedItsShellDoesNothing) {
         {"Dialog", "showEditDialog:", {"标题", "name", "张三"}},
         {"BaiduMap", "openRoutePlanView:", {{{"hospital", "医院"}, {"address", "路"}}}},
         {"ReadConfigInfo", "getPhoneInfo:", nlohmann::json::array()},
+        {"Media", "showSelectPicker:", {"visits", "ward", 320, 240}},
     };
     InstantPage::install();
     NSLogSetSink([](const std::string&) {});

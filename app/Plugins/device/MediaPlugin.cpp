@@ -66,7 +66,7 @@ void MediaPlugin::showSelectPicker(std::shared_ptr<ShellCommand> command) {
     setSize(CGSizeMake(width, height));
     auto sheet = alloc<UIActionSheet>()->initWithTitle_delegate_cancelButtonTitle_destructiveButtonTitle_otherButtonTitles(
         std::nullopt, self<MediaPlugin>(), "取消", std::nullopt, {"从照片库中选择", "拍照"});
-    sheet->showInView(viewController()->view());
+    withViewController(*this, [&](const auto& controller) { sheet->showInView(controller->view()); });
 }
 
 void MediaPlugin::actionSheet_clickedButtonAtIndex(const std::shared_ptr<UIActionSheet>&, long buttonIndex) {
@@ -84,9 +84,15 @@ std::shared_ptr<UIImagePickerController> MediaPlugin::pickerFor(UIImagePickerCon
     return picker;
 }
 
+void MediaPlugin::present(const std::shared_ptr<UIImagePickerController>& picker) const {
+    withViewController(*this, [&](const auto& controller) {
+        controller->presentViewController_animated_completion(picker, true, nullptr);
+    });
+}
+
 void MediaPlugin::selectImg() {
     auto picker = pickerFor(UIImagePickerControllerSourceTypePhotoLibrary);
-    viewController()->presentViewController_animated_completion(picker, true, nullptr);
+    present(picker);
 }
 
 // A device without a camera cannot show the camera picker; the request ends unanswered.
@@ -98,7 +104,7 @@ void MediaPlugin::camera() {
     auto picker = pickerFor(UIImagePickerControllerSourceTypeCamera);
     picker->setShowsCameraControls(true);
     picker->setCameraDevice(UIImagePickerControllerCameraDeviceRear);
-    viewController()->presentViewController_animated_completion(picker, true, nullptr);
+    present(picker);
 }
 
 void MediaPlugin::imagePickerController_didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>& picker,

@@ -36,6 +36,8 @@ public:
 private:
     // The picker for a source, set up as both choices share it.
     std::shared_ptr<UIImagePickerController> pickerFor(UIImagePickerControllerSourceType sourceType);
+    // Presented, animated, by the hosting view controller while it lives.
+    void present(const std::shared_ptr<UIImagePickerController>& picker) const;
     NSString documentsDirectory() const;
     NSString folderPath() const;
 
