@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UIKit/UIGraphics.h"
+#include "UIKit/UIImagePickerController.h"
 #include "UIKit/UIImageRepresentation.h"
 #include "foundation/TemporarySandbox.h"
 #include "support/TestPictures.h"
@@ -132,5 +133,45 @@ TEST_F(ImageTest, DataThatIsNoPictureGivesNoImage) {
           std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0}})
         EXPECT_EQ(UIImage::imageWithData(NSData::dataWithBytes(bytes)), nullptr);
     EXPECT_EQ(UIImage::imageWithContentsOfFile(home() + "/missing.png"), nullptr);
+}
+// Keeps the info of the last finished pick.
+class PickRecorder : public UIImagePickerControllerDelegate {
+public:
+    void imagePickerController_didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>&,
+                                                             const std::shared_ptr<NSDictionary>& info) override {
+        edited = objc_cast<UIImage>(info->objectForKey(UIImagePickerControllerEditedImage));
+    }
+    std::shared_ptr<UIImage> edited;
+};
+
+TEST_F(ImageTest, ACropOfTheWholePictureIsThePictureItselfAndAPartIsCut) {
+    auto recorder = std::make_shared<PickRecorder>();
+    auto picker = alloc<UIImagePickerController>();
+    picker->init();
+    picker->setDelegate(recorder);
+    picker->setAllowsEditing(true);
+    auto upright = quarters(40, 30);
+    auto turned = UIImage::imageWithCGImage_scale_orientation(quarters(30, 40)->CGImage(), 1, UIImageOrientationRight);
+    struct Case {
+        std::shared_ptr<UIImage> picture;
+        CGRect crop;
+        bool whole;
+    };
+    // Fractions round outward, as the cut does.
+    for (const Case& c : {Case{upright, CGRectMake(0, 0, 40, 30), true}, Case{upright, CGRectMake(0.5, 0.2, 39.4, 29.7), true},
+                          Case{turned, CGRectMake(0, 0, 40, 30), true}, Case{upright, CGRectMake(20, 15, 20, 15), false},
+                          Case{upright, CGRectMake(0, 0, 40, 29), false}}) {
+        picker->userDidPick(c.picture, c.crop, true);
+        ASSERT_TRUE(recorder->edited);
+        EXPECT_EQ(recorder->edited == c.picture, c.whole) << c.crop.origin.x << "," << c.crop.size.height;
+        EXPECT_EQ(recorder->edited->size(), CGSizeMake(std::ceil(c.crop.size.width), std::ceil(c.crop.size.height)));
+    }
+    EXPECT_TRUE(near(pixel(*recorder->edited, 0, 0), kRed));
+    EXPECT_TRUE(near(pixel(*recorder->edited, 39, 28), kWhite));
+    const CGImageRef bitmap = upright->CGImage();
+    EXPECT_EQ(CGImageCreateWithImageInRect(bitmap, CGRectMake(0, 0, 40, 30)), bitmap);
+    EXPECT_EQ(pixel(*UIImage::imageWithCGImage_scale_orientation(CGImageCreateWithImageInRect(bitmap, CGRectMake(21, 16, 3, 2)), 1,
+                                                                 UIImageOrientationUp), 0, 0),
+              pixel(*upright, 21, 16));
 }
 }  // namespace
