@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "CGResamplingAxis.h"
 
@@ -10,10 +15,9 @@ namespace {
 constexpr std::size_t kChannels = CGImage::kBytesPerPixel;
 using Tap = CGResamplingAxis::Tap;
 
-// A byte blended by one axis's weights keeps kBetweenBits of fraction for the other axis: the
-// blend is at most 255 * kOne < 2^22, its narrowed form fits 16 bits, and the second blend,
-// at most 255 << kSumBits, fits 32.
-constexpr int kBetweenBits = 8;
+// A byte blended along one axis keeps kBetweenBits of fraction for the other: at most
+// 255 << kBetweenBits, 16 bits; the second blend, at most 255 << kSumBits, fits 32.
+constexpr int kBetweenBits = 7;
 constexpr int kNarrowing = CGResamplingAxis::kWeightBits - kBetweenBits;
 constexpr int kSumBits = CGResamplingAxis::kWeightBits + kBetweenBits;
 
@@ -36,18 +40,35 @@ inline void put(const std::uint32_t sum[kChannels], std::uint8_t* pixel) {
     }
 }
 
-// The source rows of one tap blended into one row of `length` samples from `offset` on.
+// The source rows of one tap blended into one row of `length` samples from `offset` on. Each
+// product is the high half of a 16-bit multiply (the byte moved up by 8), which vector units do
+// eight or more at a time: this is most of a photo's stretch. Each truncation costs under
+// 1/128 of a level, so taps of many rows take the exact sum in 32 bits instead.
+constexpr std::size_t kMostRowsTruncated = 16;
+
 void blendRows(const CGImage& source, const Tap& tap, std::size_t offset, std::size_t length, std::uint32_t* blend,
                std::uint16_t* out) {
+    static_assert(kNarrowing == 8, "a byte moved up by 8 times a weight, high half, has kBetweenBits of fraction");
+    if (tap.count > kMostRowsTruncated) {
+        for (std::size_t t = 0; t < tap.count; ++t) {
+            const std::uint32_t w = tap.weights[t];
+            const std::uint8_t* src = source.row(tap.first + t) + offset;
+            for (std::size_t j = 0; j < length; ++j) blend[j] = (t == 0 ? 0 : blend[j]) + w * src[j];
+        }
+        for (std::size_t j = 0; j < length; ++j) out[j] = narrowed(blend[j]);
+        return;
+    }
+    const auto product = [](std::uint8_t sample, std::uint16_t weight) {
+        return static_cast<std::uint16_t>((std::uint32_t{static_cast<std::uint16_t>(sample << 8)} * weight) >> 16);
+    };
     for (std::size_t t = 0; t < tap.count; ++t) {
-        const std::uint32_t w = tap.weights[t];
+        const std::uint16_t w = tap.weights[t];
         const std::uint8_t* src = source.row(tap.first + t) + offset;
         if (t == 0)
-            for (std::size_t j = 0; j < length; ++j) blend[j] = w * src[j];
+            for (std::size_t j = 0; j < length; ++j) out[j] = product(src[j], w);
         else
-            for (std::size_t j = 0; j < length; ++j) blend[j] += w * src[j];
+            for (std::size_t j = 0; j < length; ++j) out[j] = static_cast<std::uint16_t>(out[j] + product(src[j], w));
     }
-    for (std::size_t j = 0; j < length; ++j) out[j] = narrowed(blend[j]);
 }
 
 // One row of samples narrowed or widened along the row by the columns' taps; `begin` is the
@@ -67,6 +88,47 @@ void blendColumns(const Sample* row, std::size_t begin, const CGResamplingAxis& 
     }
 }
 
+// The blended rows' samples narrowed along the row into the target row. This is the other part
+// of a photo's stretch; with SSE2 a pixel's four channels go at once, two taps per multiply-add
+// (samples and weights each fit a signed 16 bits but for a lone weight of kOne, which has a
+// path of its own).
+void blendColumnsInto(const std::uint16_t* row, std::size_t begin, const CGResamplingAxis& columns, std::uint8_t* out) {
+#if defined(__SSE2__)
+    CGResamplingAxis::Walk walk(columns);
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi32(1 << (kSumBits - 1));
+    const auto pixel = [row, begin](std::size_t k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (k - begin) * kChannels));
+    };
+    for (std::size_t x = 0; x < columns.size(); ++x, out += kChannels) {
+        const Tap tap = walk.next();
+        __m128i sum;
+        if (tap.count == 1) {
+            sum = _mm_slli_epi32(_mm_unpacklo_epi16(pixel(tap.first), zero), CGResamplingAxis::kWeightBits);
+        } else {
+            sum = zero;
+            for (std::size_t t = 0; t < tap.count; t += 2) {
+                const bool pair = t + 1 < tap.count;
+                const __m128i samples = _mm_unpacklo_epi16(pixel(tap.first + t), pair ? pixel(tap.first + t + 1) : zero);
+                const int weights = tap.weights[t] | (pair ? tap.weights[t + 1] << 16 : 0);
+                sum = _mm_add_epi32(sum, _mm_madd_epi16(samples, _mm_set1_epi32(weights)));
+            }
+        }
+        alignas(16) std::uint32_t sums[kChannels];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums), sum);
+        if (toByte(sums[3]) < 255) {
+            put(sums, out);
+            continue;
+        }
+        const __m128i bytes = _mm_srli_epi32(_mm_add_epi32(sum, half), kSumBits);
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, zero), zero);
+        const int value = _mm_cvtsi128_si32(packed);
+        std::memcpy(out, &value, kChannels);
+    }
+#else
+    blendColumns(row, begin, columns, [out](std::size_t x, const std::uint32_t* sum) { put(sum, out + x * kChannels); });
+#endif
+}
+
 struct Passes {
     const CGImage& source;
     CGImage& target;
@@ -78,14 +140,13 @@ struct Passes {
     void rowsFirst() const {
         const std::size_t offset = columns.sourceBegin() * kChannels;
         const std::size_t length = (columns.sourceEnd() - columns.sourceBegin()) * kChannels;
-        std::vector<std::uint32_t> blend(length);
+        std::vector<std::uint32_t> blend(rows.widestTap() > kMostRowsTruncated ? length : 0);
         std::vector<std::uint16_t> between(length);
         CGResamplingAxis::Walk walk(rows);
         for (std::size_t y = 0; y < rows.size(); ++y) {
             blendRows(source, walk.next(), offset, length, blend.data(), between.data());
             std::uint8_t* out = target.row(top + y) + left * kChannels;
-            blendColumns(between.data(), columns.sourceBegin(), columns,
-                         [out](std::size_t x, const std::uint32_t* sum) { put(sum, out + x * kChannels); });
+            blendColumnsInto(between.data(), columns.sourceBegin(), columns, out);
         }
     }
 

@@ -34,15 +34,23 @@ void CGResamplingAxis::tabulateShrink() {
         const auto covered = [&](Wide position) {
             return static_cast<std::uint32_t>(((position - start) * (2 * kOne) + S) / (2 * S));
         };
+        // Pixels whose part rounds to nothing are left out at both ends, so that a weight of
+        // kOne is always a tap's only one.
+        const std::size_t from = weights_.size();
+        std::size_t kept = first;
         std::uint32_t before = 0;
         for (std::size_t k = first; k < last; ++k) {
             const std::uint32_t upTo = covered(std::min(Wide{k + 1} * T, stop));
-            weights_.push_back(static_cast<std::uint16_t>(upTo - before));
+            if (upTo == 0)
+                kept = k + 1;
+            else
+                weights_.push_back(static_cast<std::uint16_t>(upTo - before));
             before = upTo;
         }
-        first_.push_back(first);
+        while (weights_.size() > from + 1 && weights_.back() == 0) weights_.pop_back();
+        first_.push_back(kept);
         offset_.push_back(weights_.size());
-        widest_ = std::max(widest_, last - first);
+        widest_ = std::max(widest_, offset_.back() - offset_[offset_.size() - 2]);
     }
     sourceBegin_ = first_.front();
     sourceEnd_ = first_.back() + (offset_.back() - offset_[offset_.size() - 2]);
@@ -63,13 +71,6 @@ void CGResamplingAxis::Walk::skipTo(std::size_t i) {
     const Wide twoT = Wide{axis_.target_} * 2, numerator = (Wide{i} * 2 + 1) * axis_.source_;
     quotient_ = static_cast<std::uint64_t>(numerator / twoT);
     remainder_ = static_cast<std::uint64_t>(numerator % twoT);
-}
-
-CGResamplingAxis::Tap CGResamplingAxis::Walk::next() {
-    if (!axis_.shrinks()) return grown();
-    const std::size_t i = index_++;
-    const std::size_t offset = axis_.offset_[i];
-    return {axis_.first_[i], axis_.offset_[i + 1] - offset, axis_.weights_.data() + offset};
 }
 
 // The two source pixels about the centre, held to the picture at both ends.

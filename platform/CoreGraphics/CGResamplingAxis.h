@@ -14,7 +14,7 @@
 
 class CGResamplingAxis {
 public:
-    static constexpr int kWeightBits = 14;
+    static constexpr int kWeightBits = 15;
     static constexpr std::uint32_t kOne = 1u << kWeightBits;
 
     struct Tap {
@@ -38,7 +38,11 @@ public:
     class Walk {
     public:
         explicit Walk(const CGResamplingAxis& axis);
-        Tap next();
+        Tap next() {
+            if (!axis_.shrinks()) return grown();
+            const std::size_t i = index_++, offset = axis_.offset_[i];
+            return {axis_.first_[i], axis_.offset_[i + 1] - offset, axis_.weights_.data() + offset};
+        }
         // The next call gives target pixel i, at or after begin.
         void skipTo(std::size_t i);
 
