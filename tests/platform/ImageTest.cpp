@@ -101,6 +101,20 @@ TEST_F(ImageTest, ContextsStackAndRefuseSizesTheyCannotHold) {
     EXPECT_EQ(UIGraphicsGetCurrentContext(), nullptr);
 }
 
+TEST_F(ImageTest, AContextsImageKeepsWhatWasDrawnWhenTheContextDrawsOn) {
+    UIGraphicsBeginImageContext(CGSizeMake(2, 1));
+    auto context = UIGraphicsGetCurrentContext();
+    CGContextSetRGBFillColor(context, 1, 1, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 1, 1));
+    auto first = UIGraphicsGetImageFromCurrentImageContext();
+    CGContextFillRect(context, CGRectMake(1, 0, 1, 1));
+    greys({9})->drawInRect(CGRectMake(0, 0, 1, 1));
+    auto second = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    EXPECT_EQ(first->CGImage()->pixels, (std::vector<std::uint8_t>{255, 255, 255, 255, 0, 0, 0, 0}));
+    EXPECT_EQ(second->CGImage()->pixels, (std::vector<std::uint8_t>{9, 9, 9, 255, 255, 255, 255, 255}));
+}
+
 TEST_F(ImageTest, PNGKeepsThePixelsAndDropsAlphaOnlyWhenOpaque) {
     auto opaque = quarters(9, 7);
     UIGraphicsBeginImageContext(CGSizeMake(4, 4));
@@ -118,6 +132,35 @@ TEST_F(ImageTest, PNGKeepsThePixelsAndDropsAlphaOnlyWhenOpaque) {
     }
     EXPECT_EQ(UIImagePNGRepresentation(nullptr), nullptr);
     EXPECT_EQ(UIImageJPEGRepresentation(nullptr, 1), nullptr);
+}
+
+TEST_F(ImageTest, PNGKeepsThePixelsOfRowsOfEveryLength) {
+    struct Case {
+        std::size_t width, height;
+        bool translucent;
+    };
+    // One pixel wide, just past one filtering stretch, and several stretches with a short end.
+    for (const Case& c : {Case{1, 40, false}, Case{3, 5, true}, Case{8193, 3, false}, Case{20000, 2, true}}) {
+        auto bitmap = CGImage::create(c.width, c.height);
+        std::uint32_t seed = 99;
+        for (std::size_t i = 0; i < bitmap->pixels.size(); i += 4) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto alpha = static_cast<std::uint8_t>(c.translucent ? seed >> 24 : 255);
+            for (std::size_t k = 0; k < 3; ++k)
+                bitmap->pixels[i + k] = static_cast<std::uint8_t>((i / 4 % 200 + (seed >> (8 * k) & 31)) * alpha / 255);
+            bitmap->pixels[i + 3] = alpha;
+        }
+        auto picture = UIImage::imageWithCGImage_scale_orientation(bitmap, 1, UIImageOrientationUp);
+        auto decoded = UIImage::imageWithData(UIImagePNGRepresentation(picture));
+        ASSERT_TRUE(decoded) << c.width;
+        // Translucent colours come back as the decoder premultiplies what the encoder divided.
+        auto again = UIImage::imageWithData(UIImagePNGRepresentation(decoded));
+        EXPECT_EQ(again->CGImage()->pixels, decoded->CGImage()->pixels) << c.width;
+        if (!c.translucent) {
+            EXPECT_EQ(decoded->CGImage()->pixels, bitmap->pixels) << c.width;
+        }
+        EXPECT_EQ(decoded->size(), CGSizeMake(c.width, c.height));
+    }
 }
 
 TEST_F(ImageTest, JPEGAtBestQualityKeepsTheColours) {
