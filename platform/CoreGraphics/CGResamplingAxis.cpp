@@ -62,6 +62,7 @@ CGResamplingAxis::Walk::Walk(const CGResamplingAxis& axis) : axis_(axis) {
     const Wide twoT = Wide{axis_.target_} * 2, twoS = Wide{axis_.source_} * 2;
     stepQuotient_ = static_cast<std::uint64_t>(twoS / twoT);
     stepRemainder_ = static_cast<std::uint64_t>(twoS % twoT);
+    weightPerRemainder_ = kOne / static_cast<double>(twoT);
     skipTo(axis_.begin_);
 }
 
@@ -91,7 +92,7 @@ CGResamplingAxis::Tap CGResamplingAxis::Walk::grown() {
         return tap;
     }
     const std::uint64_t fraction = remainder >= T ? remainder - T : remainder + T;
-    const auto upper = static_cast<std::uint32_t>(static_cast<double>(fraction) / static_cast<double>(twoT) * kOne + 0.5);
+    const auto upper = static_cast<std::uint32_t>(static_cast<double>(fraction) * weightPerRemainder_ + 0.5);
     tap.first = first;
     if (upper == 0) return tap;
     if (upper >= kOne) {

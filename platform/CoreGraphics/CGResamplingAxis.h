@@ -53,6 +53,7 @@ public:
         // The centre of the next target pixel in source pixels, as quotient and remainder over
         // twice the target length, with the step from one pixel to the next.
         std::uint64_t quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
+        double weightPerRemainder_ = 0;
         std::uint16_t pair_[2] = {0, 0};
     };
 
