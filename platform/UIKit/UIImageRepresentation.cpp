@@ -15,9 +15,10 @@
 namespace {
 // PNG: each row filtered by whichever of the five filters gives the smallest sum of magnitudes
 // (libpng's own heuristic), then one zlib stream from libdeflate. Deflate is most of the time a
-// photo takes to save, on the main thread; libdeflate at level 2 gives files smaller than
-// zlib's default level in a fraction of its time (benchmarks/PhotoSaveBenchmark.cpp).
-constexpr int kDeflateLevel = 2;
+// photo takes to save, on the main thread; libdeflate at level 3 gives files within a few
+// per cent of ImageMagick's (zlib at level 7) in a fraction of its time; level 2 saves a tenth
+// of the time for files 2 % larger (benchmarks/SaveVersusImageMagickBenchmark.cpp).
+constexpr int kDeflateLevel = 3;
 
 enum Filter : std::uint8_t { None, Sub, Up, Average, Paeth };
 
