@@ -5,9 +5,9 @@
 // between the two nearest source pixel centres. Weights are fixed point and each target pixel's
 // add up to exactly kOne, so a flat picture stays flat.
 //
-// Working memory never follows the target's length, which a page may set to any 32-bit number:
-// a shrinking axis keeps a table no longer than the source; a growing one works its taps out as
-// the target pixels are walked in order.
+// Working memory never follows the target's length, which may run to the whole bitmap cap in
+// one direction: a shrinking axis keeps a table no longer than the source; a growing one works
+// its taps out as the target pixels are walked in order.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
