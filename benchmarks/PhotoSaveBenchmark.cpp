@@ -15,35 +15,11 @@
 #include <vector>
 
 #include "Plugins/device/MediaPlugin.h"
+#include "PhotoBench.h"
 #include "UIKit/UIImageRepresentation.h"
 
 namespace {
-constexpr std::size_t kSourceWidth = 4032, kSourceHeight = 3024, kWidth = 1024, kHeight = 768;
-
-// Smooth light and colour, a few hard edges, and sensor noise: what a phone camera gives.
-std::shared_ptr<UIImage> photoLike() {
-    auto bitmap = CGImage::create(kSourceWidth, kSourceHeight);
-    std::uint32_t seed = 12345;
-    const auto noise = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 24) % 13) - 6;
-    };
-    for (std::size_t y = 0; y < kSourceHeight; ++y) {
-        std::uint8_t* p = bitmap->row(y);
-        for (std::size_t x = 0; x < kSourceWidth; ++x, p += 4) {
-            const double u = static_cast<double>(x) / kSourceWidth, v = static_cast<double>(y) / kSourceHeight;
-            double r = 120 + 70 * std::sin(3.1 * u + 1.3 * v) + 30 * std::cos(7.0 * v);
-            double g = 110 + 60 * std::sin(2.3 * v - 1.7 * u) + 25 * std::sin(11.0 * u * v);
-            double b = 100 + 80 * std::cos(1.9 * u + 2.9 * v);
-            if ((u - 0.3) * (u - 0.3) + (v - 0.6) * (v - 0.6) < 0.02) r = 230, g = 200, b = 60;  // a lamp
-            if (u > 0.6 && u < 0.8 && v > 0.2 && v < 0.7) r *= 0.45, g *= 0.5, b *= 0.55;       // a door
-            const double channels[3] = {r, g, b};
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::clamp(channels[c] + noise(), 0.0, 255.0));
-            p[3] = 255;
-        }
-    }
-    return UIImage::imageWithCGImage_scale_orientation(bitmap, 1, UIImageOrientationUp);
-}
+using PhotoBench::kHeight, PhotoBench::kSourceHeight, PhotoBench::kSourceWidth, PhotoBench::kWidth, PhotoBench::photoLike;
 
 const std::shared_ptr<UIImage>& source() {
     static const auto picture = photoLike();

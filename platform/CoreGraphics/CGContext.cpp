@@ -13,9 +13,9 @@ CGContextRef CGBitmapContextCreate(std::size_t width, std::size_t height) {
     return context;
 }
 
-CGImageRef CGBitmapContextCreateImage(const CGContextRef& context) {
-    return context ? std::make_shared<const CGImage>(*context->bitmap) : nullptr;
-}
+// The image shares the bitmap until the context draws again, when the context takes a copy: the
+// usual last step, an image of what was drawn, then the context closed, copies nothing.
+CGImageRef CGBitmapContextCreateImage(const CGContextRef& context) { return context ? context->bitmap : nullptr; }
 
 std::size_t CGBitmapContextGetWidth(const CGContextRef& context) { return context ? context->bitmap->width : 0; }
 std::size_t CGBitmapContextGetHeight(const CGContextRef& context) { return context ? context->bitmap->height : 0; }
@@ -25,6 +25,11 @@ void CGContextSetRGBFillColor(const CGContextRef& context, CGFloat red, CGFloat 
 }
 
 namespace {
+CGImage& drawnInto(CGContext& context) {
+    if (context.bitmap.use_count() > 1) context.bitmap = std::make_shared<CGImage>(*context.bitmap);
+    return *context.bitmap;
+}
+
 // Pixel edges of a rectangle, rounded to the nearest pixel, in the context's area.
 CGImageResampler::Area pixelArea(const CGRect& rect) {
     const auto edge = [](CGFloat v) { return static_cast<long>(std::lround(std::clamp(v, -1e15, 1e15))); };
@@ -40,9 +45,9 @@ void CGContextFillRect(const CGContextRef& context, const CGRect& rect) {
     const auto byte = [](CGFloat v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     const CGFloat alpha = std::clamp(c.alpha, 0.0, 1.0);
     dot->pixels = {byte(c.red * alpha), byte(c.green * alpha), byte(c.blue * alpha), byte(alpha)};
-    CGImageResampler::draw(*dot, *context->bitmap, pixelArea(rect));
+    CGImageResampler::draw(*dot, drawnInto(*context), pixelArea(rect));
 }
 
 void CGContextDrawImage(const CGContextRef& context, const CGRect& rect, const CGImageRef& image) {
-    if (context && image) CGImageResampler::draw(*image, *context->bitmap, pixelArea(rect));
+    if (context && image) CGImageResampler::draw(*image, drawnInto(*context), pixelArea(rect));
 }

@@ -15,7 +15,7 @@ using CGContextRef = std::shared_ptr<CGContext>;
 
 // Fully transparent at first; null when the bitmap cannot be made.
 CGContextRef CGBitmapContextCreate(std::size_t width, std::size_t height);
-// A copy of what the context holds now.
+// What the context holds now; later drawing does not change it.
 CGImageRef CGBitmapContextCreateImage(const CGContextRef& context);
 std::size_t CGBitmapContextGetWidth(const CGContextRef& context);
 std::size_t CGBitmapContextGetHeight(const CGContextRef& context);

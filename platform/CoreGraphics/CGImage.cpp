@@ -33,6 +33,9 @@ CGImageRef CGImageCreateWithImageInRect(const CGImageRef& image, const CGRect& r
     const double right = std::min(static_cast<double>(image->width), std::ceil(rect.origin.x + rect.size.width));
     const double bottom = std::min(static_cast<double>(image->height), std::ceil(rect.origin.y + rect.size.height));
     if (!(right > left && bottom > top)) return nullptr;
+    // Images never change once made, so the whole of one is the image itself.
+    if (left == 0 && top == 0 && right == static_cast<double>(image->width) && bottom == static_cast<double>(image->height))
+        return image;
     auto part = CGImage::create(static_cast<std::size_t>(right - left), static_cast<std::size_t>(bottom - top));
     const auto x = static_cast<std::size_t>(left), y = static_cast<std::size_t>(top);
     for (std::size_t row = 0; row < part->height; ++row)

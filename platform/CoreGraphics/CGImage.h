@@ -31,5 +31,6 @@ using CGImageRef = std::shared_ptr<const CGImage>;
 
 inline std::size_t CGImageGetWidth(const CGImageRef& image) { return image ? image->width : 0; }
 inline std::size_t CGImageGetHeight(const CGImageRef& image) { return image ? image->height : 0; }
-// The part of the image inside the rectangle (pixels, rounded outward); null when none is.
+// The part of the image inside the rectangle (pixels, rounded outward); null when none is, the
+// image itself when all of it is.
 CGImageRef CGImageCreateWithImageInRect(const CGImageRef& image, const CGRect& rect);

@@ -1,10 +1,15 @@
 #pragma once
-// Stretches a bitmap to a rectangle of another in two separable passes (rows, then columns).
-// Along an axis that shrinks, each target pixel is the average of the source area it covers,
-// partial pixels weighted by the part covered; along an axis that grows, it is interpolated
-// bilinearly between the nearest source pixel centres. Neither aliases.
+// Stretches a bitmap to a rectangle of another in two separable passes, in integer arithmetic
+// throughout (CGResamplingAxis has the weights). Along an axis that shrinks, each target pixel
+// is the average of the source area it covers, partial pixels weighted by the part covered;
+// along an axis that grows, it is interpolated bilinearly between the nearest source pixel
+// centres. Neither aliases.
+//
+// Which pass comes first is chosen by the work it saves: blending source rows first reads each
+// of the target's rows' source rows across the whole span it needs, which a tall target from a
+// wide source makes too much; narrowing each source row first does it once per source row.
+// Either way the working memory is a few rows, of the source or of the target.
 #include <cstddef>
-#include <vector>
 
 #include "CGImage.h"
 
@@ -16,13 +21,4 @@ public:
         long left, top, width, height;
     };
     static void draw(const CGImage& source, CGImage& target, const Area& area);
-
-    // The source pixels that make up each target pixel of one axis, with their weights.
-    struct Taps {
-        std::vector<std::size_t> first;   // per target pixel
-        std::vector<std::size_t> offset;  // into weights, per target pixel, plus one at the end
-        std::vector<float> weights;
-    };
-    // Taps for the target pixels [begin, end) of an axis of targetLength pixels.
-    static Taps taps(std::size_t sourceLength, std::size_t targetLength, std::size_t begin, std::size_t end);
 };

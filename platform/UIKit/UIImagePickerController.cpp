@@ -1,5 +1,7 @@
 #include "UIImagePickerController.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "Foundation/DeviceSettings.h"
@@ -28,15 +30,26 @@ void UIImagePickerController::loadView() {
     setView(content);
 }
 
+namespace {
+// Whether the crop, rounded outward to pixels as it is cut, takes every pixel.
+bool coversWhole(const CGRect& crop, const CGSize& size) {
+    return std::floor(crop.origin.x) <= 0 && std::floor(crop.origin.y) <= 0 &&
+           std::ceil(crop.origin.x + crop.size.width) >= size.width && std::ceil(crop.origin.y + crop.size.height) >= size.height;
+}
+}  // namespace
+
 void UIImagePickerController::userDidPick(const std::shared_ptr<UIImage>& picture, const std::optional<CGRect>& crop,
                                           bool edited) {
     std::map<NSString, id> info = {{UIImagePickerControllerOriginalImage, picture}};
     if (allowsEditing_ && edited && picture) {
         const CGSize size = picture->size();
-        const CGRect area = crop.value_or(CGRectMake(0, 0, size.width, size.height));
-        auto editedPicture = crop ? UIImage::imageWithCGImage_scale_orientation(
-                                        CGImageCreateWithImageInRect(picture->uprightBitmap(), area), 1, UIImageOrientationUp)
-                                  : picture;
+        const CGRect whole = CGRectMake(0, 0, size.width, size.height);
+        const CGRect area = crop.value_or(whole);
+        // Cropping to the whole picture leaves it as it is: a camera photo's bitmap is 48 MB.
+        auto editedPicture = coversWhole(area, size) ? picture
+                                                     : UIImage::imageWithCGImage_scale_orientation(
+                                                           CGImageCreateWithImageInRect(picture->uprightBitmap(), area), 1,
+                                                           UIImageOrientationUp);
         info[UIImagePickerControllerEditedImage] = editedPicture;
         info[UIImagePickerControllerCropRect] = NSValue::valueWithCGRect(area);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UIKit/UIGraphics.h"
+#include "UIKit/UIImagePickerController.h"
 #include "UIKit/UIImageRepresentation.h"
 #include "foundation/TemporarySandbox.h"
 #include "support/TestPictures.h"
@@ -100,6 +101,20 @@ TEST_F(ImageTest, ContextsStackAndRefuseSizesTheyCannotHold) {
     EXPECT_EQ(UIGraphicsGetCurrentContext(), nullptr);
 }
 
+TEST_F(ImageTest, AContextsImageKeepsWhatWasDrawnWhenTheContextDrawsOn) {
+    UIGraphicsBeginImageContext(CGSizeMake(2, 1));
+    auto context = UIGraphicsGetCurrentContext();
+    CGContextSetRGBFillColor(context, 1, 1, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 1, 1));
+    auto first = UIGraphicsGetImageFromCurrentImageContext();
+    CGContextFillRect(context, CGRectMake(1, 0, 1, 1));
+    greys({9})->drawInRect(CGRectMake(0, 0, 1, 1));
+    auto second = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    EXPECT_EQ(first->CGImage()->pixels, (std::vector<std::uint8_t>{255, 255, 255, 255, 0, 0, 0, 0}));
+    EXPECT_EQ(second->CGImage()->pixels, (std::vector<std::uint8_t>{9, 9, 9, 255, 255, 255, 255, 255}));
+}
+
 TEST_F(ImageTest, PNGKeepsThePixelsAndDropsAlphaOnlyWhenOpaque) {
     auto opaque = quarters(9, 7);
     UIGraphicsBeginImageContext(CGSizeMake(4, 4));
@@ -119,6 +134,35 @@ TEST_F(ImageTest, PNGKeepsThePixelsAndDropsAlphaOnlyWhenOpaque) {
     EXPECT_EQ(UIImageJPEGRepresentation(nullptr, 1), nullptr);
 }
 
+TEST_F(ImageTest, PNGKeepsThePixelsOfRowsOfEveryLength) {
+    struct Case {
+        std::size_t width, height;
+        bool translucent;
+    };
+    // One pixel wide, just past one filtering stretch, and several stretches with a short end.
+    for (const Case& c : {Case{1, 40, false}, Case{3, 5, true}, Case{8193, 3, false}, Case{20000, 2, true}}) {
+        auto bitmap = CGImage::create(c.width, c.height);
+        std::uint32_t seed = 99;
+        for (std::size_t i = 0; i < bitmap->pixels.size(); i += 4) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto alpha = static_cast<std::uint8_t>(c.translucent ? seed >> 24 : 255);
+            for (std::size_t k = 0; k < 3; ++k)
+                bitmap->pixels[i + k] = static_cast<std::uint8_t>((i / 4 % 200 + (seed >> (8 * k) & 31)) * alpha / 255);
+            bitmap->pixels[i + 3] = alpha;
+        }
+        auto picture = UIImage::imageWithCGImage_scale_orientation(bitmap, 1, UIImageOrientationUp);
+        auto decoded = UIImage::imageWithData(UIImagePNGRepresentation(picture));
+        ASSERT_TRUE(decoded) << c.width;
+        // Translucent colours come back as the decoder premultiplies what the encoder divided.
+        auto again = UIImage::imageWithData(UIImagePNGRepresentation(decoded));
+        EXPECT_EQ(again->CGImage()->pixels, decoded->CGImage()->pixels) << c.width;
+        if (!c.translucent) {
+            EXPECT_EQ(decoded->CGImage()->pixels, bitmap->pixels) << c.width;
+        }
+        EXPECT_EQ(decoded->size(), CGSizeMake(c.width, c.height));
+    }
+}
+
 TEST_F(ImageTest, JPEGAtBestQualityKeepsTheColours) {
     auto decoded = UIImage::imageWithData(UIImageJPEGRepresentation(quarters(32, 32), 1.0));
     ASSERT_TRUE(decoded);
@@ -132,5 +176,45 @@ TEST_F(ImageTest, DataThatIsNoPictureGivesNoImage) {
           std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0}})
         EXPECT_EQ(UIImage::imageWithData(NSData::dataWithBytes(bytes)), nullptr);
     EXPECT_EQ(UIImage::imageWithContentsOfFile(home() + "/missing.png"), nullptr);
+}
+// Keeps the info of the last finished pick.
+class PickRecorder : public UIImagePickerControllerDelegate {
+public:
+    void imagePickerController_didFinishPickingMediaWithInfo(const std::shared_ptr<UIImagePickerController>&,
+                                                             const std::shared_ptr<NSDictionary>& info) override {
+        edited = objc_cast<UIImage>(info->objectForKey(UIImagePickerControllerEditedImage));
+    }
+    std::shared_ptr<UIImage> edited;
+};
+
+TEST_F(ImageTest, ACropOfTheWholePictureIsThePictureItselfAndAPartIsCut) {
+    auto recorder = std::make_shared<PickRecorder>();
+    auto picker = alloc<UIImagePickerController>();
+    picker->init();
+    picker->setDelegate(recorder);
+    picker->setAllowsEditing(true);
+    auto upright = quarters(40, 30);
+    auto turned = UIImage::imageWithCGImage_scale_orientation(quarters(30, 40)->CGImage(), 1, UIImageOrientationRight);
+    struct Case {
+        std::shared_ptr<UIImage> picture;
+        CGRect crop;
+        bool whole;
+    };
+    // Fractions round outward, as the cut does.
+    for (const Case& c : {Case{upright, CGRectMake(0, 0, 40, 30), true}, Case{upright, CGRectMake(0.5, 0.2, 39.4, 29.7), true},
+                          Case{turned, CGRectMake(0, 0, 40, 30), true}, Case{upright, CGRectMake(20, 15, 20, 15), false},
+                          Case{upright, CGRectMake(0, 0, 40, 29), false}}) {
+        picker->userDidPick(c.picture, c.crop, true);
+        ASSERT_TRUE(recorder->edited);
+        EXPECT_EQ(recorder->edited == c.picture, c.whole) << c.crop.origin.x << "," << c.crop.size.height;
+        EXPECT_EQ(recorder->edited->size(), CGSizeMake(std::ceil(c.crop.size.width), std::ceil(c.crop.size.height)));
+    }
+    EXPECT_TRUE(near(pixel(*recorder->edited, 0, 0), kRed));
+    EXPECT_TRUE(near(pixel(*recorder->edited, 39, 28), kWhite));
+    const CGImageRef bitmap = upright->CGImage();
+    EXPECT_EQ(CGImageCreateWithImageInRect(bitmap, CGRectMake(0, 0, 40, 30)), bitmap);
+    EXPECT_EQ(pixel(*UIImage::imageWithCGImage_scale_orientation(CGImageCreateWithImageInRect(bitmap, CGRectMake(21, 16, 3, 2)), 1,
+                                                                 UIImageOrientationUp), 0, 0),
+              pixel(*upright, 21, 16));
 }
 }  // namespace
