@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ImageIO/CGImageSource.h"
+#include "MedianReporter.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageRepresentation.h"
 
@@ -60,25 +61,14 @@ void BM_FullDecode(benchmark::State& state) {
 BENCHMARK(BM_HeaderCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration as it reports.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     photo();
-    RecordingReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double header = reporter.seconds["BM_HeaderCheck"], decode = reporter.seconds["BM_FullDecode"];
+    const double header = reporter.median("BM_HeaderCheck"), decode = reporter.median("BM_FullDecode");
     if (header > 0 && decode > 0)
         std::printf("device photo check: header %.3f ms, full decode %.1f ms, ratio %.4f\n", header * 1e3, decode * 1e3,
                     header / decode);

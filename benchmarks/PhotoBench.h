@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianReporter.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageRepresentation.h"
 
@@ -102,29 +103,6 @@ inline bool haveImageMagick() {
 inline bool imageMagickResize(const std::string& in, const std::string& size, const std::string& out) {
     return runProcess({kConvert, in, "-resize", size + "!", out});
 }
-
-// Keeps every repetition's time per iteration, by benchmark name, as it reports.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.run_name.function_name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // The median in seconds; 0 when the benchmark did not run.
-    double median(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        if (found == seconds_.end() || found->second.empty()) return 0;
-        auto times = found->second;
-        std::sort(times.begin(), times.end());
-        const std::size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> seconds_;
-};
 
 // Repetitions interleaved at random, so that both sides meet the same load on the machine.
 inline std::vector<char*> interleaved(int argc, char** argv) {

@@ -123,18 +123,6 @@ BENCHMARK(BM_NaiveSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurScaleOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurEncodeOnly)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration as it reports.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 double psnr(const std::string& path, const std::vector<double>& expected) {
     auto decoded = UIImage::imageWithContentsOfFile(path);
     if (!decoded || decoded->CGImage()->width != kWidth || decoded->CGImage()->height != kHeight) return 0;
@@ -151,9 +139,9 @@ double psnr(const std::string& path, const std::vector<double>& expected) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     source();
-    RecordingReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.seconds["BM_OurSave"], naive = reporter.seconds["BM_NaiveSave"];
+    const double ours = reporter.median("BM_OurSave"), naive = reporter.median("BM_NaiveSave");
     if (ours > 0 && naive > 0) {
         const auto size = [](const std::string& path) { return static_cast<double>(std::filesystem::file_size(path)); };
         const auto expected = reference();
