@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -147,6 +148,26 @@ inline double fileSize(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     return error ? 0 : static_cast<double>(size);
+}
+
+// The main of a benchmark against ImageMagick: prepare makes the photo and registers the runs,
+// which are interleaved at random; report reads their medians; the folder goes afterwards.
+inline int runAgainstImageMagick(int argc, char** argv, const std::function<void()>& prepare,
+                                 const std::function<void(const MedianReporter&)>& report) {
+    if (!haveImageMagick()) {
+        std::printf("ImageMagick's %s is missing: nothing to compare with (scripts/bench installs it)\n", kConvert);
+        return 0;
+    }
+    auto arguments = interleaved(argc, argv);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    prepare();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(reporter);
+    std::filesystem::remove_all(folder());
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace PhotoBench

@@ -67,19 +67,8 @@ void report(const MedianReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!haveImageMagick()) {
-        std::printf("ImageMagick's %s is missing: nothing to compare with (scripts/bench installs it)\n", kConvert);
-        return 0;
-    }
-    auto arguments = interleaved(argc, argv);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    photoJPEG();
-    registerRuns();
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    report(reporter);
-    std::filesystem::remove_all(folder());
-    benchmark::Shutdown();
-    return 0;
+    return runAgainstImageMagick(argc, argv, [] {
+        photoJPEG();
+        registerRuns();
+    }, report);
 }

@@ -19,7 +19,7 @@
 #include "UIKit/UIImageRepresentation.h"
 
 namespace {
-using PhotoBench::kHeight, PhotoBench::kSourceHeight, PhotoBench::kSourceWidth, PhotoBench::kWidth, PhotoBench::photoLike;
+using PhotoBench::psnr, PhotoBench::kHeight, PhotoBench::kSourceHeight, PhotoBench::kSourceWidth, PhotoBench::kWidth, PhotoBench::photoLike;
 
 const std::shared_ptr<UIImage>& source() {
     static const auto picture = photoLike();
@@ -35,26 +35,7 @@ std::string folder() {
     return path;
 }
 
-// The floating-point area average each result is measured against: RGB, unrounded.
-std::vector<double> reference() {
-    const CGImage& in = *source()->CGImage();
-    const double sx = static_cast<double>(kSourceWidth) / kWidth, sy = static_cast<double>(kSourceHeight) / kHeight;
-    std::vector<double> out(kWidth * kHeight * 3, 0);
-    for (std::size_t y = 0; y < kHeight; ++y)
-        for (std::size_t x = 0; x < kWidth; ++x) {
-            const double x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
-            double sum[3] = {0, 0, 0};
-            for (auto j = static_cast<std::size_t>(y0); j < std::ceil(y1); ++j)
-                for (auto i = static_cast<std::size_t>(x0); i < std::ceil(x1); ++i) {
-                    const double w = (std::min(x1, i + 1.0) - std::max(x0, double(i))) * (std::min(y1, j + 1.0) - std::max(y0, double(j)));
-                    for (int c = 0; c < 3; ++c) sum[c] += w * in.row(j)[i * 4 + c];
-                }
-            for (int c = 0; c < 3; ++c) out[(y * kWidth + x) * 3 + c] = sum[c] / (sx * sy);
-        }
-    return out;
-}
-
-// The naive scaler: the reference's loops, rounded to bytes, RGBA.
+// The naive scaler: an exact area average's loops, rounded to bytes, RGBA.
 std::vector<std::uint8_t> naiveScale() {
     const CGImage& in = *source()->CGImage();
     const double sx = static_cast<double>(kSourceWidth) / kWidth, sy = static_cast<double>(kSourceHeight) / kHeight;
@@ -123,17 +104,6 @@ BENCHMARK(BM_NaiveSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_OurScaleOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurEncodeOnly)->Unit(benchmark::kMillisecond);
 
-double psnr(const std::string& path, const std::vector<double>& expected) {
-    auto decoded = UIImage::imageWithContentsOfFile(path);
-    if (!decoded || decoded->CGImage()->width != kWidth || decoded->CGImage()->height != kHeight) return 0;
-    double squares = 0;
-    for (std::size_t i = 0; i < kWidth * kHeight; ++i)
-        for (int c = 0; c < 3; ++c) {
-            const double d = decoded->CGImage()->pixels[i * 4 + c] - expected[i * 3 + c];
-            squares += d * d;
-        }
-    return 10 * std::log10(255.0 * 255.0 / (squares / (kWidth * kHeight * 3)));
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,9 +114,10 @@ int main(int argc, char** argv) {
     const double ours = reporter.median("BM_OurSave"), naive = reporter.median("BM_NaiveSave");
     if (ours > 0 && naive > 0) {
         const auto size = [](const std::string& path) { return static_cast<double>(std::filesystem::file_size(path)); };
-        const auto expected = reference();
+        const auto expected = PhotoBench::areaAverage(*source()->CGImage(), kWidth, kHeight);
         const double ratio = ours / naive, sizeRatio = size(ourPath()) / size(naivePath());
-        const double oursPSNR = psnr(ourPath(), expected), naivePSNR = psnr(naivePath(), expected);
+        const double oursPSNR = psnr(ourPath(), expected, kWidth, kHeight),
+                     naivePSNR = psnr(naivePath(), expected, kWidth, kHeight);
         std::printf("time: ours %.1f ms, naive %.1f ms, ratio %.3f (goal <= 0.15)\n", ours * 1e3, naive * 1e3, ratio);
         std::printf("file: ours %.0f bytes, naive %.0f bytes, ratio %.3f (goal <= 1.05)\n", size(ourPath()),
                     size(naivePath()), sizeRatio);
