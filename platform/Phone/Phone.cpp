@@ -11,6 +11,7 @@
 #include "CrashReporter.h"
 #include "ConsoleInput.h"
 #include "Foundation/DeviceSettings.h"
+#include "Foundation/JSONNesting.h"
 #include "Foundation/NSLog.h"
 #include "PhoneOutput.h"
 #include "PhoneState.h"
@@ -23,6 +24,19 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+// An error line quotes this many characters of a bad line at most, then marks the cut.
+constexpr std::size_t kQuotedCharacters = 200;
+
+// Counted in UTF-8 characters, so that the cut never splits one.
+std::string excerpt(const std::string& line) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool startsACharacter = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        if (startsACharacter && ++characters > kQuotedCharacters) return line.substr(0, i) + "\u2026";
+    }
+    return line;
+}
+
 std::string executableFolder() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
@@ -123,10 +137,13 @@ int Phone::play(std::istream& input) {
 void Phone::handleLine(const std::string& line) {
     const auto start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') return;
-    const json event = json::parse(line, nullptr, false);
     try {
-        if (event.is_discarded()) fail("not a JSON line: " + line);
-        if (!event.is_object() || event.size() != 1) fail("an event is a JSON object with one key: " + line);
+        // Checked before the parse: the value is copied and written recursively later.
+        if (JSONTextNestsTooDeep(line))
+            fail("an event nests deeper than " + std::to_string(kJSONDeepestNesting) + " levels: " + excerpt(line));
+        const json event = json::parse(line, nullptr, false);
+        if (event.is_discarded()) fail("not a JSON line: " + excerpt(line));
+        if (!event.is_object() || event.size() != 1) fail("an event is a JSON object with one key: " + excerpt(line));
         handleEvent(event.begin().key(), event.begin().value());
     } catch (const ConsoleError& error) {
         PhoneOutput::emit("error", error.message);
