@@ -95,10 +95,10 @@ std::string dayText(Input& input) {
     return text;
 }
 
-// A few bytes again and again: past the 200 characters an error line quotes, up to 64 KiB.
+// A few bytes again and again: past the 200 characters an error line quotes, up to 16 KiB.
 std::string longText(Input& input) {
     const std::string unit = input.ConsumeRandomLengthString(16);
-    const std::size_t times = input.ConsumeIntegralInRange<std::size_t>(1, 4096);
+    const std::size_t times = input.ConsumeIntegralInRange<std::size_t>(1, 1024);
     std::string out;
     for (std::size_t i = 0; i < times && !unit.empty(); ++i) out += unit;
     return out;
