@@ -24,6 +24,60 @@ const std::vector<std::string> kEdgeTexts = {
     "../../x",    "%@",         "\\u0000",    "zh_Hans",    "Asia/Tehran", "America/Sao_Paulo",
 };
 
+// Numbers as JSON writes them that no double holds: each makes the text around it invalid JSON.
+const std::vector<std::string> kNumbersBeyondADouble = {"1e400", "-1e999", "1E+309", "2e308", "-123456789e99999",
+                                                         "1" + std::string(400, '0')};
+
+// Photo sizes at and past what a bitmap may take, as numbers and as texts.
+const std::vector<json> kPhotoSizes = {0, -1, 1, 2147483647, -2147483648LL, 2147483648LL, 134217728, 65536, 46341,
+                                       "134217728", "2147483647", "-5", 1e10, -1e10, 0.5};
+
+// What stands in a line in place of a marker text, spliced in after the line is written:
+// JSON text that no json value can hold (deep nesting, numbers beyond a double).
+std::vector<std::string> rawPieces;
+constexpr char kRawMarker[] = "\x01raw";
+
+json raw(std::string piece) {
+    rawPieces.push_back(std::move(piece));
+    return std::string(kRawMarker) + std::to_string(rawPieces.size() - 1);
+}
+
+// The marker texts of the written line replaced by their pieces.
+std::string spliced(std::string written) {
+    for (std::size_t i = rawPieces.size(); i-- > 0;) {
+        const std::string marker = "\"\\u0001raw" + std::to_string(i) + "\"";
+        for (auto at = written.find(marker); at != std::string::npos; at = written.find(marker, at + rawPieces[i].size()))
+            written.replace(at, marker.size(), rawPieces[i]);
+    }
+    return written;
+}
+
+// Mostly around the readers' limit of 512 levels, now and then far past it; sizes stay small
+// enough that an input still runs in milliseconds.
+std::size_t nestingDepth(Input& input) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return input.ConsumeIntegralInRange<std::size_t>(1, 600);
+        case 1: return input.ConsumeIntegralInRange<std::size_t>(505, 515);
+        case 2: return input.ConsumeIntegralInRange<std::size_t>(516, 20000);
+        default: return input.ConsumeIntegralInRange<std::size_t>(20000, 120000);
+    }
+}
+
+// Lists, objects or both in turn, around a leaf; sometimes left open.
+std::string deepText(Input& input) {
+    const std::size_t depth = nestingDepth(input);
+    const int kind = input.ConsumeIntegralInRange(0, 2);
+    const std::string leaf =
+        input.ConsumeBool() ? pick(input, kNumbersBeyondADouble) : pick(input, std::vector<std::string>{"1", "\"x\"", "null", ""});
+    std::string opening, closing;
+    for (std::size_t level = 0; level < depth; ++level) {
+        const bool list = kind == 0 || (kind == 2 && level % 2 == 0);
+        opening += list ? "[" : "{\"value\":";
+        closing += list ? "]" : "}";
+    }
+    return opening + leaf + (input.ConsumeIntegralInRange(0, 7) ? closing : std::string());
+}
+
 double number(Input& input) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
         case 0: return pick(input, kEdgeNumbers);
@@ -41,17 +95,28 @@ std::string dayText(Input& input) {
     return text;
 }
 
+// A few bytes again and again: past the 200 characters an error line quotes, up to 16 KiB.
+std::string longText(Input& input) {
+    const std::string unit = input.ConsumeRandomLengthString(16);
+    const std::size_t times = input.ConsumeIntegralInRange<std::size_t>(1, 1024);
+    std::string out;
+    for (std::size_t i = 0; i < times && !unit.empty(); ++i) out += unit;
+    return out;
+}
+
 std::string text(Input& input) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
         case 0: return pick(input, kEdgeTexts);
         case 1: return dayText(input);
+        case 2: return longText(input);
         default: return input.ConsumeRandomLengthString(48);
     }
 }
 
-// Any JSON value, of every shape, nested a little.
+// Any JSON value, of every shape, nested a little; or, spliced into the line, JSON text nested
+// deep or holding a number beyond a double.
 json anyValue(Input& input, int depth = 0) {
-    switch (input.ConsumeIntegralInRange(0, depth > 2 ? 4 : 6)) {
+    switch (input.ConsumeIntegralInRange(0, depth > 2 ? 4 : 8)) {
         case 0: return nullptr;
         case 1: return input.ConsumeBool();
         case 2: return input.ConsumeIntegral<std::int64_t>();
@@ -62,11 +127,13 @@ json anyValue(Input& input, int depth = 0) {
             for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) list.push_back(anyValue(input, depth + 1));
             return list;
         }
-        default: {
+        case 6: {
             json object = json::object();
             for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) object[text(input)] = anyValue(input, depth + 1);
             return object;
         }
+        case 7: return raw(deepText(input));
+        default: return raw(pick(input, kNumbersBeyondADouble));
     }
 }
 
@@ -80,6 +147,17 @@ std::string momentText(Input& input) {
     std::string moment = text;
     if (input.ConsumeBool()) moment += "." + std::string(input.ConsumeIntegralInRange(0, 330), '0') + "1";
     return moment + (input.ConsumeBool() ? "Z" : pick(input, std::vector<std::string>{"+08:00", "-03:30", "+25:00", "Q"}));
+}
+
+// A JSON text as the payment actions read it: an object of their keys, sometimes deep or
+// holding a number beyond a double, sometimes any value at all.
+std::string jsonText(Input& input) {
+    json payload = json::object();
+    for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n)
+        payload[pick(input, std::vector<std::string>{"order_info", "third_pary_sign", "tn", "mode", "amount", "n"})] =
+            input.ConsumeBool() ? json(text(input)) : anyValue(input, 1);
+    if (input.ConsumeIntegralInRange(0, 3) == 0) payload = anyValue(input);
+    return spliced(payload.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 json settingValue(Input& input, const std::string& key) {
@@ -118,6 +196,12 @@ json page(Input& input, const FuzzVocabulary& vocabulary) {
                                                                                             : text(input);
     json args = json::array();
     for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) args.push_back(anyValue(input));
+    if (!args.empty() && input.ConsumeIntegralInRange(0, 3) == 0) args[0] = jsonText(input);
+    // The photo action's width and height.
+    if (args.size() == 4 && input.ConsumeBool()) {
+        args[2] = pick(input, kPhotoSizes);
+        args[3] = pick(input, kPhotoSizes);
+    }
     if (input.ConsumeIntegralInRange(0, 7) != 0) command["args"] = args;
     else command["args"] = anyValue(input);
     if (input.ConsumeBool()) command["callbackId"] = pick(input, std::vector<std::string>{"c1", "c2", "c3"});
@@ -206,10 +290,11 @@ FuzzVocabulary FuzzVocabulary::load() {
 
 namespace {
 // Texts from fuzz bytes need not be UTF-8: they are written with U+FFFD in place of bad bytes.
-std::string line(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string line(const json& value) { return spliced(value.dump(-1, ' ', false, json::error_handler_t::replace)); }
 }  // namespace
 
 std::string generateLine(Input& input, const FuzzVocabulary& vocabulary) {
+    rawPieces.clear();
     switch (input.ConsumeIntegralInRange(0, 15)) {
         case 0: return input.ConsumeRandomLengthString(64);
         case 1: return line(anyValue(input));

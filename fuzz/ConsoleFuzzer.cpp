@@ -9,6 +9,7 @@
 
 #include "ConsoleEventGenerators.h"
 #include "Foundation/DeviceSettings.h"
+#include "Phone/ConsoleEvents.h"
 #include "Phone/Phone.h"
 #include "Phone/PhoneOutput.h"
 
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         Phone phone(Phone::Options{std::nullopt, sandbox.string()}, "AppDelegate");
         if (!phone.prepareSandbox()) std::abort();
+        // Relative picture files are read from here, as for the demo's events file, so the
+        // library and the camera have a real photo to scale to the page's size.
+        ConsoleEvents::setEventsFolder(TOLVANE_DEMO_DIR);
         std::istringstream lines(events);
         code = phone.play(lines);
     }

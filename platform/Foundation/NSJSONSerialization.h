@@ -15,7 +15,8 @@ enum NSJSONReadingOptions : unsigned long {
 class NSJSONSerialization {
 public:
     // The value that the JSON text holds. Null, with a failure line in the system log (and the
-    // error, when asked for), for a text that is not JSON or whose top level the options do not
+    // error, when asked for), for a text that is not JSON (a number beyond a double's range
+    // included), that nests deeper than kJSONDeepestNesting, or whose top level the options do not
     // allow. The text is taken as the object it was handed over as: anything other than a text
     // raises an NSInvalidArgumentException.
     static nlohmann::json JSONObjectWithData_options_error(const nlohmann::json& data, unsigned long options,

@@ -11,58 +11,82 @@ std::string NSDescription(const std::optional<std::string>& text) { return text 
 std::string NSDescription(std::nullptr_t) { return kNSNullDescription; }
 
 namespace {
-std::string indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 4, ' '); }
+// Everything goes into one text: a nested value's text is written once, never copied up a level.
+void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth) * 4, ' '); }
 
 // Foundation's property-list style: texts bare unless they need quotes.
-std::string quoted(const std::string& text) {
+void appendQuoted(std::string& out, const std::string& text) {
     bool plain = !text.empty();
     for (unsigned char c : text)
         if (!(std::isalnum(c) || c == '_' || c == '.' || c == '/' || c >= 0x80)) plain = false;
-    if (plain) return text;
-    std::string out = "\"";
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
-    return out + "\"";
+    out += '"';
 }
 
 // NSNumber's text for a double: sixteen significant digits, no trailing zeros, so 100.0 reads "100".
-std::string describeReal(double value) {
+void appendReal(std::string& out, double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.16g", value);
-    return text;
+    out += text;
 }
 
-std::string describe(const nlohmann::json& value, int depth, bool nested) {
+void describe(std::string& out, const nlohmann::json& value, int depth, bool nested) {
     switch (value.type()) {
         case nlohmann::json::value_t::null:
-            return nested ? "<null>" : kNSNullDescription;
+            out += nested ? "<null>" : kNSNullDescription;
+            return;
         case nlohmann::json::value_t::string:
-            return nested ? quoted(value.get<std::string>()) : value.get<std::string>();
+            if (nested)
+                appendQuoted(out, value.get_ref<const std::string&>());
+            else
+                out += value.get_ref<const std::string&>();
+            return;
         case nlohmann::json::value_t::boolean:
-            return value.get<bool>() ? "1" : "0";
+            out += value.get<bool>() ? "1" : "0";
+            return;
         case nlohmann::json::value_t::number_float:
-            return describeReal(value.get<double>());
-        case nlohmann::json::value_t::object: {
-            std::string out = "{\n";
-            for (const auto& [key, item] : value.items())
-                out += indent(depth + 1) + quoted(key) + " = " + describe(item, depth + 1, true) + ";\n";
-            return out + indent(depth) + "}";
-        }
-        case nlohmann::json::value_t::array: {
-            std::string out = "(\n";
-            for (std::size_t i = 0; i < value.size(); ++i)
-                out += indent(depth + 1) + describe(value[i], depth + 1, true) + (i + 1 < value.size() ? ",\n" : "\n");
-            return out + indent(depth) + ")";
-        }
+            return appendReal(out, value.get<double>());
+        case nlohmann::json::value_t::object:
+            out += "{\n";
+            for (const auto& [key, item] : value.items()) {
+                appendIndent(out, depth + 1);
+                appendQuoted(out, key);
+                out += " = ";
+                describe(out, item, depth + 1, true);
+                out += ";\n";
+            }
+            appendIndent(out, depth);
+            out += '}';
+            return;
+        case nlohmann::json::value_t::array:
+            out += "(\n";
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                appendIndent(out, depth + 1);
+                describe(out, value[i], depth + 1, true);
+                out += i + 1 < value.size() ? ",\n" : "\n";
+            }
+            appendIndent(out, depth);
+            out += ')';
+            return;
         default:
-            return value.dump();
+            out += value.dump();
     }
 }
 }  // namespace
 
-std::string NSDescription(const nlohmann::json& value) { return describe(value, 0, false); }
+std::string NSDescription(const nlohmann::json& value) {
+    std::string out;
+    describe(out, value, 0, false);
+    return out;
+}
 
 std::string NSStringFormat(std::string_view format, std::initializer_list<std::string> descriptions) {
     std::string out;

@@ -1,6 +1,7 @@
 #include "WalletPayService.h"
 
 #include "CoreFoundation/CFURL.h"
+#include "Foundation/JSONNesting.h"
 #include "Foundation/NSException.h"
 
 namespace {
@@ -14,10 +15,11 @@ WalletPayService::PayObserver& payObserver() {
     return observer;
 }
 
-// The query's JSON object; an empty dictionary when it holds none.
+// The query's JSON object; an empty dictionary when it holds none or nests too deep to read.
 nlohmann::json resultOf(const std::shared_ptr<NSURL>& url) {
     if (!url) return nlohmann::json::object();
     const auto text = CFURLCreateStringByReplacingPercentEscapes(kCFAllocatorDefault, url->query(), "");
+    if (JSONTextNestsTooDeep(text)) return nlohmann::json::object();
     auto result = nlohmann::json::parse(text, nullptr, false);
     return result.is_object() ? result : nlohmann::json::object();
 }

@@ -10,6 +10,22 @@ struct ConsoleError {
 
 [[noreturn]] inline void fail(const std::string& message) { throw ConsoleError{message}; }
 
+// An error line quotes this many characters of the input at most, then marks the cut.
+inline constexpr std::size_t kQuotedCharacters = 200;
+
+// Counted in UTF-8 characters, so that the cut never splits one.
+inline std::string excerpt(const std::string& input) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const bool startsACharacter = (static_cast<unsigned char>(input[i]) & 0xC0) != 0x80;
+        if (startsACharacter && ++characters > kQuotedCharacters) return input.substr(0, i) + "\u2026";
+    }
+    return input;
+}
+
+// A name or text from the input, as an error line quotes it.
+inline std::string quoted(const std::string& input) { return "\"" + excerpt(input) + "\""; }
+
 inline const nlohmann::json& member(const nlohmann::json& object, const char* key) {
     if (!object.is_object() || !object.contains(key)) fail(std::string("missing \"") + key + "\"");
     return object[key];

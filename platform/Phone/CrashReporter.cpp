@@ -16,6 +16,10 @@ namespace {
 // Set up front: a signal handler must not allocate to find them.
 char sandbox[4096];
 
+// The fatal-signal handlers run here, so that a stack overflow still gets its line and its
+// cleanup; removing the sandbox needs more than the few kilobytes of MINSIGSTKSZ.
+alignas(16) char signalStack[256 * 1024];
+
 struct FatalSignal {
     int number;
     const char* line;
@@ -64,10 +68,22 @@ std::string demangled(const char* name) {
     std::free(readable);
     return result;
 }
+
+void installOnSignalStack(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+}
 }  // namespace
 
 void install() {
-    for (const FatalSignal& fatal : kFatal) signal(fatal.number, onFatalSignal);
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    sigaltstack(&stack, nullptr);
+    for (const FatalSignal& fatal : kFatal) installOnSignalStack(fatal.number, onFatalSignal);
     for (int number : kEndedFromOutside) signal(number, onEndFromOutside);
 }
 

@@ -7,7 +7,7 @@ namespace CrashReporter {
 
 // Catches the fatal signals (a crash line, then the signal's own end) and the ones that end the
 // phone from outside (SIGTERM, SIGINT, SIGHUP, SIGPIPE: no crash line); both remove the sandbox
-// first.
+// first. The fatal ones are handled on a stack of their own, so a stack overflow is one too.
 void install();
 // The temporary sandbox to remove when a signal ends the phone; forgetSandbox() once it is gone.
 void removeOnCrash(const std::string& folder);

@@ -1,7 +1,7 @@
 // The device settings the console takes before launch: {"device": {...}}.
 #include <cctype>
-#include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "ConsoleEvents.h"
 #include "ConsoleInput.h"
@@ -16,6 +16,7 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kMomentForm = "\"now\" must be a moment like 2026-12-18T08:00:00Z";
+constexpr std::size_t kCalendarLength = 19;  // YYYY-MM-DDThh:mm:ss
 
 // A calendar moment that exists: timegm would quietly carry month 13 or day 45 over.
 void checkFields(std::tm parts) {
@@ -36,32 +37,58 @@ double fractionOf(const std::string& digits) {
     return fraction;
 }
 
+// The number written by the digits at [at, at + count): none unless every one is a digit.
+std::optional<int> digitsAt(const std::string& text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// Exactly YYYY-MM-DDThh:mm:ss, at fixed places: a sign or a blank where a digit belongs fails.
+std::tm calendarFields(const std::string& moment) {
+    if (moment.size() < kCalendarLength || moment[4] != '-' || moment[7] != '-' || moment[10] != 'T' || moment[13] != ':' ||
+        moment[16] != ':')
+        fail(kMomentForm);
+    const auto year = digitsAt(moment, 0, 4), month = digitsAt(moment, 5, 2), day = digitsAt(moment, 8, 2),
+               hour = digitsAt(moment, 11, 2), minute = digitsAt(moment, 14, 2), second = digitsAt(moment, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second) fail(kMomentForm);
+    std::tm parts{};
+    parts.tm_year = *year - 1900;
+    parts.tm_mon = *month - 1;
+    parts.tm_mday = *day;
+    parts.tm_hour = *hour;
+    parts.tm_min = *minute;
+    parts.tm_sec = *second;
+    return parts;
+}
+
+// What the zone adds to UTC, in seconds: "Z", or a sign and hh:mm.
+double offsetOf(const std::string& zone) {
+    if (zone == "Z") return 0;
+    const auto hours = digitsAt(zone, 1, 2), minutes = digitsAt(zone, 4, 2);
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' || !hours || !minutes ||
+        *hours > 23 || *minutes > 59)
+        fail("\"now\" must end in Z or an offset like +08:00");
+    return (zone[0] == '+' ? 1 : -1) * (*hours * 3600 + *minutes * 60);
+}
+
 // "2026-12-18T08:00:00Z", with optional fractions of a second and a "+08:00" style offset.
 double parseMoment(const std::string& moment) {
-    std::tm parts{};
-    int consumed = 0;
-    if (std::sscanf(moment.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                    &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6)
-        fail(kMomentForm);
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
+    std::tm parts = calendarFields(moment);
     checkFields(parts);
     double seconds = static_cast<double>(timegm(&parts));
-    std::string rest = moment.substr(static_cast<std::size_t>(consumed));
-    if (!rest.empty() && rest[0] == '.') {
-        std::size_t end = 1;
-        while (end < rest.size() && std::isdigit(static_cast<unsigned char>(rest[end]))) ++end;
-        if (end == 1) fail(kMomentForm);
-        seconds += fractionOf(rest.substr(1, end - 1));
-        rest = rest.substr(end);
+    std::size_t end = kCalendarLength;
+    if (end < moment.size() && moment[end] == '.') {
+        const std::size_t digits = ++end;
+        while (end < moment.size() && std::isdigit(static_cast<unsigned char>(moment[end]))) ++end;
+        if (end == digits) fail(kMomentForm);
+        seconds += fractionOf(moment.substr(digits, end - digits));
     }
-    int hours = 0, minutes = 0;
-    char sign = 0;
-    if (rest == "Z") return seconds;
-    if (std::sscanf(rest.c_str(), "%c%2d:%2d", &sign, &hours, &minutes) == 3 && (sign == '+' || sign == '-') &&
-        rest.size() == 6 && hours <= 23 && minutes <= 59 && hours >= 0 && minutes >= 0)
-        return seconds - (sign == '+' ? 1 : -1) * (hours * 3600 + minutes * 60);
-    fail("\"now\" must end in Z or an offset like +08:00");
+    return seconds - offsetOf(moment.substr(end));
 }
 
 DeviceSettings& device() { return DeviceSettings::current(); }
@@ -85,19 +112,19 @@ const ConsoleEvents::DeviceSetting systemVersion("systemVersion", [](const json&
 
 const ConsoleEvents::DeviceSetting timeZone("timeZone", [](const json& value) {
     const std::string zone = text(value, "\"timeZone\"");
-    if (!NSTimeZone::timeZoneWithName(zone)) fail("unknown time zone \"" + zone + "\"");
+    if (!NSTimeZone::timeZoneWithName(zone)) fail("unknown time zone " + quoted(zone));
     device().timeZone = zone;
 });
 
 const ConsoleEvents::DeviceSetting locale("locale", [](const json& value) {
     const std::string identifier = text(value, "\"locale\"");
-    if (!NSLocale::isKnownLocaleIdentifier(identifier)) fail("unknown locale \"" + identifier + "\"");
+    if (!NSLocale::isKnownLocaleIdentifier(identifier)) fail("unknown locale " + quoted(identifier));
     device().locale = identifier;
 });
 
 const ConsoleEvents::DeviceSetting calendar("calendar", [](const json& value) {
     const std::string identifier = text(value, "\"calendar\"");
-    if (!alloc<NSCalendar>()->initWithCalendarIdentifier(identifier)) fail("unknown calendar \"" + identifier + "\"");
+    if (!alloc<NSCalendar>()->initWithCalendarIdentifier(identifier)) fail("unknown calendar " + quoted(identifier));
     device().calendar = identifier;
 });
 

@@ -11,6 +11,7 @@
 #include "CrashReporter.h"
 #include "ConsoleInput.h"
 #include "Foundation/DeviceSettings.h"
+#include "Foundation/JSONNesting.h"
 #include "Foundation/NSLog.h"
 #include "PhoneOutput.h"
 #include "PhoneState.h"
@@ -138,10 +139,13 @@ void Phone::handleLine(const std::string& line) {
         if (options_.story) std::cerr << line.substr(start, line.find_last_not_of(" \t\r") + 1 - start) << std::endl;
         return;
     }
-    const json event = json::parse(line, nullptr, false);
     try {
-        if (event.is_discarded()) fail("not a JSON line: " + line);
-        if (!event.is_object() || event.size() != 1) fail("an event is a JSON object with one key: " + line);
+        // Checked before the parse: the value is copied and written recursively later.
+        if (JSONTextNestsTooDeep(line))
+            fail("an event nests deeper than " + std::to_string(kJSONDeepestNesting) + " levels: " + excerpt(line));
+        const json event = json::parse(line, nullptr, false);
+        if (event.is_discarded()) fail("not a JSON line: " + excerpt(line));
+        if (!event.is_object() || event.size() != 1) fail("an event is a JSON object with one key: " + excerpt(line));
         handleEvent(event.begin().key(), event.begin().value());
     } catch (const ConsoleError& error) {
         PhoneOutput::emit("error", error.message);
@@ -156,7 +160,7 @@ void Phone::handleEvent(const std::string& name, const json& value) {
     }
     if (name == "launch") return launch();
     const auto* handler = ConsoleEvents::event(name);
-    if (!handler) fail("unknown event \"" + name + "\"");
+    if (!handler) fail("unknown event " + quoted(name));
     launch();
     (*handler)(value);
 }
@@ -165,7 +169,7 @@ void Phone::applyDevice(const json& settings) {
     if (!settings.is_object()) fail("\"device\" takes an object");
     for (const auto& [key, value] : settings.items()) {
         const auto* handler = ConsoleEvents::deviceSetting(key);
-        if (!handler) fail("unknown device setting \"" + key + "\"");
+        if (!handler) fail("unknown device setting " + quoted(key));
         (*handler)(value);
     }
 }

@@ -22,21 +22,21 @@ constexpr std::size_t kLargestPictureFile = std::size_t{256} << 20;
 
 void checkFile(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) fail("\"" + path + "\" cannot be read: " + std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) fail("\"" + path + "\" is not a regular file");
+    if (::stat(path.c_str(), &info) != 0) fail(quoted(path) + " cannot be read: " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) fail(quoted(path) + " is not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > kLargestPictureFile)
-        fail("\"" + path + "\" is larger than 256 MiB");
+        fail(quoted(path) + " is larger than 256 MiB");
 }
 
 // Only the header is read here; the picture is decoded when it is picked.
 void checkHeader(const std::string& path) {
     const auto source = CGImageSourceCreateWithURL(NSURL::fileURLWithPath(path), nullptr);
-    if (!source) fail("\"" + path + "\" cannot be read");
+    if (!source) fail(quoted(path) + " cannot be read");
     const json properties = CGImageSourceCopyPropertiesAtIndex(source, 0, nullptr);
-    if (properties.is_null()) fail("\"" + path + "\" is not a PNG or JPEG picture");
+    if (properties.is_null()) fail(quoted(path) + " is not a PNG or JPEG picture");
     const std::size_t width = properties[kCGImagePropertyPixelWidth], height = properties[kCGImagePropertyPixelHeight];
     if (width > CGImage::kMaximumBytes / CGImage::kBytesPerPixel / height)
-        fail("\"" + path + "\" has more pixels than the phone can show");
+        fail(quoted(path) + " has more pixels than the phone can show");
 }
 
 // A regular, readable file of a sane size whose header is a PNG's or a JPEG's.

@@ -35,7 +35,7 @@ const ConsoleEvents::Event reload("reload", [](const json&) {
 const ConsoleEvents::Event openURL("openURL", [](const json& request) {
     const std::string address = text(member(request, "url"), "\"url\"");
     auto url = NSURL::URLWithString(address);
-    if (!url) fail("\"" + address + "\" is not a URL");
+    if (!url) fail(quoted(address) + " is not a URL");
     std::optional<std::string> source;
     if (request.contains("sourceApplication")) source = text(request["sourceApplication"], "\"sourceApplication\"");
     auto application = UIApplication::sharedApplication();

@@ -56,7 +56,7 @@ const ConsoleEvents::Event tap("tap", [](const json& target) {
     }
     const std::string title = text(member(target, "title"), "\"title\"");
     auto found = findOnScreen([&](const std::shared_ptr<UIView>& view) { return view->inspectTitle() == title; });
-    if (!found) fail("nothing titled \"" + title + "\" is on screen");
+    if (!found) fail("nothing titled " + quoted(title) + " is on screen");
     application->sendTapAtPoint(screenCenter(found));
 });
 
@@ -68,7 +68,7 @@ void turnWheelToRow(const json& value) {
     // A wheel that is still moving in or out takes no turn.
     if (insideAnimation(wheel)) return;
     if (row != std::floor(row) || row < 0 || row >= static_cast<double>(wheel->numberOfRowsInComponent(0)))
-        fail("the wheel has no row " + value.dump());
+        fail("the wheel has no row " + excerpt(value.dump()));
     wheel->turnToRow_inComponent(static_cast<long>(row), 0);
 }
 
@@ -77,6 +77,6 @@ const ConsoleEvents::Event turn("turn", [](const json& target) {
     const std::string day = text(member(target, "date"), "\"date\"");
     auto picker = objc_cast<UIDatePicker>(UIKeyboardArea::shared().inputView());
     if (!picker) fail("no date wheel is on screen");
-    if (!picker->turnToDay(day)) fail("\"" + day + "\" is not a day written yyyy-MM-dd");
+    if (!picker->turnToDay(day)) fail(quoted(day) + " is not a day written yyyy-MM-dd");
 });
 }  // namespace

@@ -5,6 +5,13 @@ namespace ShellBridge {
 namespace {
 const std::string kPrefix = std::string(kCallbackFunction) + "(";
 const std::string kSuffix = ");";
+
+// JSON lets these two stand raw in a string; older script engines take them for line ends there.
+void escapeLineAndParagraphSeparators(std::string& script) {
+    for (const auto& [separator, escape] : {std::pair{"\xE2\x80\xA8", "\\u2028"}, std::pair{"\xE2\x80\xA9", "\\u2029"}})
+        for (auto at = script.find(separator); at != std::string::npos; at = script.find(separator, at))
+            script.replace(at, 3, escape);
+}
 }  // namespace
 
 std::string callbackScript(const std::string& callbackId, ShellStatus status, const nlohmann::json& message,
@@ -13,12 +20,18 @@ std::string callbackScript(const std::string& callbackId, ShellStatus status, co
                                      {"status", static_cast<int>(status)},
                                      {"message", message},
                                      {"keepCallback", keepCallback}};
-    return kPrefix + callback.dump() + kSuffix;
+    // A text that is not UTF-8 goes with U+FFFD in place of its bad bytes, as the console writes it.
+    std::string object = callback.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    escapeLineAndParagraphSeparators(object);
+    return kPrefix + object + kSuffix;
 }
 
 std::optional<nlohmann::json> parseCallbackScript(const std::string& script) {
     if (script.size() < kPrefix.size() + kSuffix.size() || script.compare(0, kPrefix.size(), kPrefix) != 0 ||
         script.compare(script.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+        return std::nullopt;
+    // The phone's script engine ends a line at a raw separator, so the call does not run.
+    if (script.find("\xE2\x80\xA8") != std::string::npos || script.find("\xE2\x80\xA9") != std::string::npos)
         return std::nullopt;
     auto callback = nlohmann::json::parse(
         script.substr(kPrefix.size(), script.size() - kPrefix.size() - kSuffix.size()), nullptr, false);

@@ -16,7 +16,8 @@ inline constexpr const char* kCallbackFunction = "ShellBridge.nativeCallback";
 
 std::string callbackScript(const std::string& callbackId, ShellStatus status, const nlohmann::json& message,
                            bool keepCallback);
-// The callback object of a script that callbackScript made; none for any other script.
+// The callback object of a script that callbackScript made; none for any other script, and none
+// for one that holds a raw U+2028 or U+2029, which the phone's script engine cannot run.
 std::optional<nlohmann::json> parseCallbackScript(const std::string& script);
 
 }  // namespace ShellBridge

@@ -1,5 +1,6 @@
 #include "WebShellViewController.h"
 
+#include "Foundation/JSONNesting.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSUserDefaults.h"
@@ -66,10 +67,15 @@ std::shared_ptr<ShellPlugin> WebShellViewController::getCommandInstance(const st
 }
 
 // Commands run one at a time, in the order the page queued them, on a later turn of the main queue.
+// A command nested deeper than the limit keeps its place in the queue but not its arguments,
+// which are copied and written recursively on their way: its answer is an ERROR.
 void WebShellViewController::receiveMessage(const nlohmann::json& message) {
     auto text = [&](const char* key) { return message.contains(key) && message[key].is_string() ? message[key].get<std::string>() : ""; };
-    pending_.push_back(ShellCommand::commandWithCallbackId_className_methodName_arguments(
-        text("callbackId"), text("service"), text("action"), message.value("args", nlohmann::json::array())));
+    const bool tooDeep = JSONValueNestsTooDeep(message);
+    pending_.push_back({ShellCommand::commandWithCallbackId_className_methodName_arguments(
+                            text("callbackId"), text("service"), text("action"),
+                            tooDeep ? nlohmann::json::array() : message.value("args", nlohmann::json::array())),
+                        tooDeep});
     commandDelegate_->beginCommand(text("callbackId"));
     if (executionQueued_) return;
     executionQueued_ = true;
@@ -82,9 +88,12 @@ void WebShellViewController::receiveMessage(const nlohmann::json& message) {
 void WebShellViewController::executePending() {
     executionQueued_ = false;
     while (!pending_.empty()) {
-        auto command = pending_.front();
+        const auto [command, tooDeep] = pending_.front();
         pending_.pop_front();
-        execute(command);
+        if (tooDeep)
+            answerError(command, "The command nests deeper than " + std::to_string(kJSONDeepestNesting) + " levels");
+        else
+            execute(command);
     }
 }
 

@@ -47,6 +47,10 @@ private:
     std::optional<NSString> userAgent_;
     std::shared_ptr<ShellCommandSender> commandDelegate_;
     std::map<std::string, std::shared_ptr<ShellPlugin>> plugins_;
-    std::deque<std::shared_ptr<ShellCommand>> pending_;
+    struct PendingCommand {
+        std::shared_ptr<ShellCommand> command;
+        bool tooDeep;
+    };
+    std::deque<PendingCommand> pending_;
     bool executionQueued_ = false;
 };

@@ -54,6 +54,45 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedSetting{"screen", json{107, 568}}, RefusedSetting{"screen", json{320, 100}},
                       RefusedSetting{"screen", json{1e300, 568}}));
 
+// "now" is YYYY-MM-DDThh:mm:ss at fixed places, an optional fraction, then Z or an offset; the
+// day it gives is read back in UTC from the date wheel, which opens on today.
+struct Moment {
+    const char* now;
+    const char* day;  // null: refused
+};
+
+class MomentForm : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(MomentForm, IsTakenExactlyOrRefused) {
+    const PhoneRun run = runPhone({{{"device", {{"now", GetParam().now}}}}, {{"device", {{"timeZone", "UTC"}}}},
+                                   askDate(""), tap("确定")});
+    if (!GetParam().day) {
+        ASSERT_EQ(run.count("error"), 1u) << run.last("result");
+        EXPECT_NE(run.nth("error").get<std::string>().find("\"now\" must"), std::string::npos) << run.nth("error");
+        return;
+    }
+    EXPECT_EQ(run.count("error"), 0u) << run.last("error");
+    EXPECT_EQ(run.last("result")["message"]["value"], GetParam().day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, MomentForm,
+    ::testing::Values(Moment{"2026-12-18T08:00:00Z", "2026-12-18"}, Moment{"2026-12-18T23:30:00-01:00", "2026-12-19"},
+                      Moment{"2026-12-18T00:30:00+01:00", "2026-12-17"}, Moment{"2024-02-29T12:00:00.5Z", "2024-02-29"},
+                      Moment{"2026-12-31T23:59:59.25+00:00", "2026-12-31"},
+                      Moment{"2026-+1-18T08:00:00Z", nullptr}, Moment{"2026-12-18T 8:00:00Z", nullptr},
+                      Moment{"+026-12-18T08:00:00Z", nullptr}, Moment{" 2026-12-18T08:00:00Z", nullptr},
+                      Moment{"2026-1-18T08:00:00Z", nullptr}, Moment{"20261-12-18T08:00:00Z", nullptr},
+                      Moment{"2026-12-18 08:00:00Z", nullptr}, Moment{"2026-12-18t08:00:00Z", nullptr},
+                      Moment{"2026-12-18T08:00Z", nullptr}, Moment{"2026-12-18T08:00:00", nullptr},
+                      Moment{"2026-12-18T08:00:00z", nullptr}, Moment{"2026-12-18T08:00:00Z ", nullptr},
+                      Moment{"2026-12-18T08:00:00.5", nullptr}, Moment{"2026-12-18T08:00:00.+08:00", nullptr},
+                      Moment{"2026-12-18T08:00:00.1.2Z", nullptr}, Moment{"2026-12-18T08:00:00+ 8:00", nullptr},
+                      Moment{"2026-12-18T08:00:00+-1:00", nullptr}, Moment{"2026-12-18T08:00:00+8:00", nullptr},
+                      Moment{"2026-12-18T08:00:00+08:0", nullptr}, Moment{"2026-12-18T08:00:00+0800", nullptr},
+                      Moment{"2026-12-18T08:00:00+08:00:00", nullptr}, Moment{"2026-12-18T08:00:00+08:60", nullptr},
+                      Moment{"2026-12-18T08:00:00+24:00", nullptr}, Moment{"2026-12-18T08:00:00\u00b108:00", nullptr}));
+
 TEST(ConsoleFaults, TakesTheSettingsOfARealPhone) {
     const PhoneRun run = runPhone({{{"device",
                                      {{"calendar", "buddhist"}, {"locale", "zh_Hans_CN"}, {"screen", {320, 480}},

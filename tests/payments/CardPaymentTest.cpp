@@ -58,7 +58,8 @@ TEST(CardPayment, AStartWithoutATransactionNumberShowsAndReportsNothing) {
     for (const Case& c : {Case{{R"({"mode": "00"})"}, "(null)"}, Case{{""}, "(null)"}, Case{{"not json"}, "(null)"},
                           Case{{R"({"tn": "", "mode": "00"})"}, ""}, Case{{R"({"tn": 2016, "mode": "00"})"}, "(null)"},
                           Case{{"[\"tn\"]"}, "(null)"}, Case{{"\"2016\""}, "(null)"}, Case{{42}, "(null)"},
-                          Case{json::array(), "(null)"}}) {
+                          Case{json::array(), "(null)"}, Case{{R"({"tn": "1", "mode": "01", "amount": 1e400})"}, "(null)"},
+                          Case{{"{\"tn\": \"1\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}, "(null)"}}) {
         const PhoneRun run = runPhone({recharge("UnionpayMobile", c.args), wait(0.3), cardPay("success"), kInspectApp});
         EXPECT_EQ(run.last("log"), c.tnLog) << c.args;
         EXPECT_EQ(run.nth("cardPayStart")["answer"], false) << c.args;

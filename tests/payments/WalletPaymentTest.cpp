@@ -100,6 +100,9 @@ TEST(WalletPayment, AnUnreadableOrderLogsOneLineAndStartsNothing) {
     for (const Case& c : {Case{json::array(), "takes a text, not null"}, Case{{5}, "takes a text, not number"},
                           Case{{{{"order_info", "o"}}}, "takes a text, not object"}, Case{{"not json"}, "not valid JSON"},
                           Case{{"\"order\""}, "neither an object nor a list"}, Case{{"[1, 2]"}, "not a JSON object"},
+                          Case{{"1e400"}, "not valid JSON"},
+                          Case{{R"({"order_info": "o", "third_pary_sign": "s", "n": -1e999})"}, "not valid JSON"},
+                          Case{{std::string(100000, '[') + std::string(100000, ']')}, "deeper than 512 levels"},
                           Case{{R"({"third_pary_sign": "s"})"}, "\"order_info\" is missing"},
                           Case{{R"({"order_info": 1, "third_pary_sign": "s"})"}, "\"order_info\" is missing or not a text"},
                           Case{{R"({"order_info": "o", "third_pary_sign": null})"}, "\"third_pary_sign\" is missing"}}) {

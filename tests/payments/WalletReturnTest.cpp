@@ -9,6 +9,12 @@ namespace {
 // {"resultStatus": "<status>"}, percent-escaped, as the wallet app puts it in the query.
 const std::string kResult9000 = "?%7B%22resultStatus%22%3A%229000%22%7D";
 
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 json openURL(const std::string& url, const std::optional<std::string>& source = std::nullopt) {
     json request = {{"url", url}};
     if (source) request["sourceApplication"] = *source;
@@ -64,8 +70,10 @@ TEST(WalletReturn, AnAuthorisationReturnLeavesThePaymentUnderWay) {
 }
 
 TEST(WalletReturn, AQueryWithoutAReadableStatusReportsNull) {
-    for (const std::string query : {"", "?", "?resultStatus=9000", "?%7B%22resultStatus%22", "?%22text%22",
-                                    "?%7B%22memo%22%3A%22x%22%7D", "?%7B%22resultStatus%22%3A%22%FF%22%7D"}) {
+    for (const std::string& query : std::vector<std::string>{"", "?", "?resultStatus=9000", "?%7B%22resultStatus%22", "?%22text%22",
+                                    "?%7B%22memo%22%3A%22x%22%7D", "?%7B%22resultStatus%22%3A%22%FF%22%7D",
+                                    "?%7B%22resultStatus%22%3A1e400%7D",
+                                    "?%7B%22resultStatus%22%3A" + repeated("%5B", 100000) + repeated("%5D", 100000) + "%7D"}) {
         const PhoneRun run = runPhone({openURL("tolvanealipayforeastharbor://safepay/" + query)});
         EXPECT_EQ(run.nth("openedURL")["answer"], true) << query;
         ASSERT_EQ(run.count("script"), 1u) << query;

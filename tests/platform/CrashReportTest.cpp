@@ -1,10 +1,14 @@
 // The phone's crash report: whatever the app throws out of an action, a queued block or an
 // event ends the phone with one `crashed` line; a fatal signal too, and no sandbox is left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,6 +39,15 @@ const ConsoleEvents::Event queueing("queueThrowForTest", [](const json&) {
     dispatch_async(dispatch_get_main_queue(), [] { throw 42; });
 });
 const ConsoleEvents::Event signalling("segfaultForTest", [](const json&) { std::raise(SIGSEGV); });
+
+// Calls itself until the stack runs out; the flag keeps the compiler from seeing that it never ends.
+volatile bool goDeeper = true;
+int overflowStack(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    return goDeeper ? overflowStack(depth + 1) + frame[0] : depth;
+}
+const ConsoleEvents::Event overflowing("overflowStackForTest", [](const json&) { overflowStack(0); });
 
 class CrashReport : public TemporarySandbox {
 protected:
@@ -101,5 +114,27 @@ TEST_F(CrashReport, AFatalSignalIsReportedAndTheSandboxRemoved) {
     EXPECT_EXIT(play({{{"launch", json::object()}}, {{"segfaultForTest", json::object()}}}),
                 ::testing::KilledBySignal(SIGSEGV), "");
     saved ? setenv("TMPDIR", savedValue.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+// The crash line goes straight to the standard output, which the dying phone has on a file here.
+TEST_F(CrashReport, AStackOverflowIsReportedAndTheSandboxRemoved) {
+    const fs::path temporary = home() + "/../phone-tmp";
+    const std::string output = home() + "/../phone-output";
+    fs::create_directories(temporary);
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedValue = saved ? saved : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    EXPECT_EXIT(
+        {
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDOUT_FILENO);
+            play({{{"launch", json::object()}}, {{"overflowStackForTest", json::object()}}});
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    saved ? setenv("TMPDIR", savedValue.c_str(), 1) : unsetenv("TMPDIR");
+    std::ifstream written(output);
+    const std::string lines((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(lines, "{\"crashed\":{\"reason\":\"signal SIGSEGV\"}}\n");
     EXPECT_TRUE(fs::is_empty(temporary));
 }

@@ -32,13 +32,43 @@ TEST(JSONReader, StrictAndFragmentParses) {
     };
     for (const Case& c : {Case{R"({"tn": "1"})", {{"tn", "1"}}, {{"tn", "1"}}}, Case{"[1, \"a\"]", {1, "a"}, {1, "a"}},
                           Case{"\"text\"", nullptr, "text"}, Case{"12.5", nullptr, 12.5}, Case{"true", nullptr, true},
-                          Case{"{", nullptr, nullptr}, Case{"", nullptr, nullptr}, Case{"{\"a\": 1} x", nullptr, nullptr}}) {
+                          Case{"{", nullptr, nullptr}, Case{"", nullptr, nullptr}, Case{"{\"a\": 1} x", nullptr, nullptr},
+                          Case{"1e400", nullptr, nullptr}, Case{"[-1e999]", nullptr, nullptr},
+                          Case{R"({"tn": "1", "amount": 1e400})", nullptr, nullptr}, Case{"[1e-400]", {0.0}, {0.0}}}) {
         for (const auto& [options, expected] : {std::pair{0UL, c.strict}, std::pair{0UL | NSJSONReadingAllowFragments, c.fragment}}) {
             LogCapture log;
             std::shared_ptr<NSError> error;
             EXPECT_EQ(NSJSONSerialization::JSONObjectWithData_options_error(c.text, options, &error), expected) << c.text;
             EXPECT_EQ(log.lines.size(), expected.is_null() ? 1u : 0u) << c.text;
             EXPECT_EQ(error != nullptr, expected.is_null()) << c.text;
+        }
+    }
+}
+
+namespace {
+std::string nested(std::size_t levels, const std::string& inside = "") {
+    return std::string(levels, '[') + inside + std::string(levels, ']');
+}
+}  // namespace
+
+TEST(JSONReader, RefusesNestingDeeperThanItsLimit) {
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const std::string deepObjects = [] {
+        std::string text;
+        for (int i = 0; i < 513; ++i) text += "{\"a\":";
+        return text + "1" + std::string(513, '}');
+    }();
+    for (const Case& c : {Case{nested(512), true}, Case{nested(511, "\"[[[[\\\"{{\""), true}, Case{nested(513), false},
+                          Case{deepObjects, false}, Case{nested(200000), false}, Case{std::string(200000, '['), false}}) {
+        LogCapture log;
+        const json value = NSJSONSerialization::JSONObjectWithData_options_error(c.text, 0, nullptr);
+        EXPECT_EQ(value.is_null(), !c.read) << c.text.substr(0, 40);
+        ASSERT_EQ(log.lines.size(), c.read ? 0u : 1u) << c.text.substr(0, 40);
+        if (!c.read) {
+            EXPECT_NE(log.lines[0].find("deeper than 512 levels"), std::string::npos) << log.lines[0];
         }
     }
 }
