@@ -24,7 +24,13 @@ inline std::string excerpt(const std::string& input) {
 }
 
 // A name or text from the input, as an error line quotes it.
-inline std::string quoted(const std::string& input) { return "\"" + excerpt(input) + "\""; }
+// Appended in place: g++ 12's optimiser warns falsely (-Wrestrict) on "\"" + text.
+inline std::string quoted(const std::string& input) {
+    std::string text = "\"";
+    text += excerpt(input);
+    text += '"';
+    return text;
+}
 
 inline const nlohmann::json& member(const nlohmann::json& object, const char* key) {
     if (!object.is_object() || !object.contains(key)) fail(std::string("missing \"") + key + "\"");

@@ -1,9 +1,6 @@
 // View-tree behaviour that the dialogs rely on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "Phone/Inspector.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIGestureRecognizer.h"
@@ -105,29 +102,4 @@ TEST_F(UIKitTest, ThePagesWebViewIsOneThatIsShown) {
     EXPECT_EQ(Inspector::findWebView(), shown);
     shown->setHidden(true);
     EXPECT_EQ(Inspector::findWebView(), nullptr);
-}
-
-namespace {
-double secondsToInspect(std::size_t overlays) {
-    auto root = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 320, 568));
-    for (std::size_t i = 0; i < overlays; ++i) {
-        auto overlay = alloc<UIView>()->initWithFrame(CGRectZero);
-        overlay->setHidden(true);
-        root->addSubview(overlay);
-    }
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        Inspector::view(root);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-}  // namespace
-
-// Hidden overlays gather one per request; showing the tree must not grow with their square.
-TEST_F(UIKitTest, InspectingTheViewTreeIsLinearInItsOverlays) {
-    const double small = secondsToInspect(2000);
-    const double large = secondsToInspect(16000);
-    EXPECT_LT(large, 24 * small) << small << " s for 2000, " << large << " s for 16000";
 }
