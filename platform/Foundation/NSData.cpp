@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "RegularFile.h"
+
 std::shared_ptr<NSData> NSData::dataWithBytes(std::vector<std::uint8_t> bytes) {
     auto data = alloc<NSData>();
     data->bytes_ = std::move(bytes);
@@ -29,19 +31,11 @@ bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
 }
 }  // namespace
 
-// Opened without blocking, so that a FIFO is refused rather than waited on.
 std::shared_ptr<NSData> NSData::dataWithContentsOfFile(const NSString& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    std::vector<std::uint8_t> bytes;
-    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (read) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        read = readAll(fd, bytes);
-    }
-    ::close(fd);
-    return read ? dataWithBytes(std::move(bytes)) : nullptr;
+    const RegularFile file(path);
+    if (!file.open()) return nullptr;
+    std::vector<std::uint8_t> bytes(file.size());
+    return readAll(file.descriptor(), bytes) ? dataWithBytes(std::move(bytes)) : nullptr;
 }
 
 namespace {

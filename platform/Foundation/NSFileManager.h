@@ -18,7 +18,8 @@ public:
     bool fileExistsAtPath_isDirectory(const NSString& path, bool* isDirectory) const;
     // With intermediates, the missing folders above are made too and an existing folder counts
     // as success. Each folder is made inside the one before it, not by its whole path, and one made
-    // here is never left through a symbolic link that took its place: that ends in a failure. Attributes are not supported beyond the defaults (pass null).
+    // here is never left through a symbolic link that took its place: that ends in a failure.
+    // Attributes are not supported beyond the defaults (pass null).
     bool createDirectoryAtPath_withIntermediateDirectories_attributes_error(const NSString& path, bool intermediates,
                                                                             const nlohmann::json& attributes,
                                                                             std::shared_ptr<NSError>* error) const;

@@ -1,13 +1,13 @@
 #include "CGImageSource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <vector>
+
+#include "Foundation/RegularFile.h"
 
 namespace {
 // Reads forward through a file in blocks, so that skipping a JPEG segment costs no system call
@@ -111,16 +111,10 @@ CGImageSource readHeader(int fd) {
 }
 }  // namespace
 
-// Opened without blocking, so that a FIFO is refused rather than waited on.
 CGImageSourceRef CGImageSourceCreateWithURL(const std::shared_ptr<NSURL>& url, const nlohmann::json&) {
     if (!url || !url->isFileURL()) return nullptr;
-    const int fd = ::open(url->path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    std::shared_ptr<CGImageSource> source;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) source = std::make_shared<CGImageSource>(readHeader(fd));
-    ::close(fd);
-    return source;
+    const RegularFile file(url->path());
+    return file.open() ? std::make_shared<CGImageSource>(readHeader(file.descriptor())) : nullptr;
 }
 
 std::string CGImageSourceGetType(const CGImageSourceRef& source) { return source ? source->type : std::string(); }

@@ -6,9 +6,13 @@ namespace {
 const std::string kPrefix = std::string(kCallbackFunction) + "(";
 const std::string kSuffix = ");";
 
-// JSON lets these two stand raw in a string; older script engines take them for line ends there.
+// U+2028 and U+2029 in UTF-8. JSON lets them stand raw in a string; older script engines take
+// them for line ends there.
+constexpr const char* kLineSeparator = "\xE2\x80\xA8";
+constexpr const char* kParagraphSeparator = "\xE2\x80\xA9";
+
 void escapeLineAndParagraphSeparators(std::string& script) {
-    for (const auto& [separator, escape] : {std::pair{"\xE2\x80\xA8", "\\u2028"}, std::pair{"\xE2\x80\xA9", "\\u2029"}})
+    for (const auto& [separator, escape] : {std::pair{kLineSeparator, "\\u2028"}, std::pair{kParagraphSeparator, "\\u2029"}})
         for (auto at = script.find(separator); at != std::string::npos; at = script.find(separator, at))
             script.replace(at, 3, escape);
 }
@@ -31,7 +35,7 @@ std::optional<nlohmann::json> parseCallbackScript(const std::string& script) {
         script.compare(script.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
         return std::nullopt;
     // The phone's script engine ends a line at a raw separator, so the call does not run.
-    if (script.find("\xE2\x80\xA8") != std::string::npos || script.find("\xE2\x80\xA9") != std::string::npos)
+    if (script.find(kLineSeparator) != std::string::npos || script.find(kParagraphSeparator) != std::string::npos)
         return std::nullopt;
     auto callback = nlohmann::json::parse(
         script.substr(kPrefix.size(), script.size() - kPrefix.size() - kSuffix.size()), nullptr, false);
